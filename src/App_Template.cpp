@@ -1,0 +1,177 @@
+#include "App_Template.h"
+
+#include "Content/DesignHandler.h"
+#include "Content/MetadatenHandler.h"
+#include "Content/Namen.h"
+#include "Content/ViewHandler.h"
+#include "framework/ArtProvider.h"
+#include "platform/Environment.h"
+#include "skins/Styles.h"
+#include "views/StandardView.h"
+#include "views/ViewsInGruppe.h"
+#include "views/Ziele.h"
+
+#include <QGuiApplication>
+#include <QQmlEngine>
+
+namespace {
+
+constexpr double largestPhoneInches = 9;
+constexpr QSizeF smallestWindow(640, 600);
+
+template <typename Kind>
+TabNavigator::ScreenKind screenKind()
+{
+    return {[](const ScreenContext &context, const Record &record) { return std::make_unique<Kind>(context, record); },
+            &Kind::kannWiederherstellen};
+}
+
+} // namespace
+
+App_Template::App_Template(Store &persistenzManager)
+    : m_persistenzManager(persistenzManager),
+      m_unitScale(Environment::current().device.unitScale()),
+      m_localAds(qobject_cast<LocalAdService *>(&Environment::current().ads)),
+      m_navigator(persistenzManager, m_styles)
+{
+    installStyleSheet(m_styles);
+    initializeHandler();
+    createNotice();
+    createWindow();
+    creationCompleteHandler();
+    m_navigator.start();
+
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive)
+            suspend();
+    });
+}
+
+App_Template::~App_Template()
+{
+    suspend();
+    m_window.removeEventFilter(this);
+    m_window.disconnect(this);
+    // Qt's picture cache outlives the window, and holds drawings made for this device's scale.
+    m_window.setSource({});
+    m_window.releaseResources();
+}
+
+QRectF App_Template::contentArea() const
+{
+    QRectF area({}, ownerSize());
+    area.setTop(topMargin() + m_bannerRoom);
+    const QInputMethod *keyboard = QGuiApplication::inputMethod();
+    if (keyboard->isVisible() && !keyboard->keyboardRectangle().isEmpty())
+        area.setBottom(std::min(area.bottom(), keyboard->keyboardRectangle().top() / m_unitScale));
+    return area;
+}
+
+bool App_Template::eventFilter(QObject *, QEvent *event)
+{
+    if (!event->isInputEvent())
+        return false;
+
+    // The second tap of a double tap must not reach a screen that the first has left.
+    m_navigator.settle();
+
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    const bool handled = (key == Qt::Key_Back || key == Qt::Key_Escape) && goBack();
+    event->setAccepted(handled);
+    return handled;
+}
+
+void App_Template::initializeHandler()
+{
+    const Device &device = Environment::current().device;
+    const bool tablet = device.diagonalInches() > largestPhoneInches;
+    MetadatenHandler::setzeSystemSprache(m_persistenzManager, device.language);
+    DesignHandler::speicherGeraeteklasse(m_persistenzManager, tablet ? "tablet" : "telefon");
+    applyDeviceClass(m_styles, tablet);
+    m_styles.hyphenation.setWords(ViewHandler::gibTrennungen(m_persistenzManager));
+    addTabs();
+}
+
+void App_Template::addTabs()
+{
+    m_navigator.addScreenKind(Ziel::artikelArt, screenKind<StandardView>());
+    m_navigator.addScreenKind(Ziel::listenArt, screenKind<ViewsInGruppe>());
+
+    m_navigator.addTab("Start", "Icon_Haus", Ziel::ansicht(Ansicht::Startseite));
+    m_navigator.addTab("Wochen", "Icon_Kalender", Ziel::liste(Gruppe::Wochenuebersicht));
+    m_navigator.addTab("Kategorien", "Icon_Foetus", Ziel::liste(Gruppe::Kategorien));
+    m_navigator.addTab("Favoriten", "Icon_Stern", Ziel::liste(Gruppe::Favoriten));
+    m_navigator.addTab("Stammzellen", "LOGO_QRV_64", Ziel::ansicht(Ansicht::QRV_Start));
+    m_navigator.addTab("Apps", "Icon_Quelvora", Ziel::ansicht(Ansicht::weitereQuelvoraApps));
+}
+
+void App_Template::createNotice()
+{
+    m_noticeText = new Label("Ihre Anfrage konnte nicht gesendet werden. Bitte prüfen Sie Ihre Internetverbindung und "
+                             "versuchen Sie es erneut.",
+                             m_styles, Stil::Inhalt_Label_Text, this);
+    m_noticeButton = new Button("OK", m_styles.rule(Stil::Inhalt_Button), this);
+    m_noticeButton->height = DesignHandler().gibDesign(m_persistenzManager).ButtonHeight;
+    connect(m_noticeButton, &Button::tapped, this, [this] { showNotice(false); });
+    connect(&Environment::current(), &Environment::deliveryFailed, this, [this] { showNotice(true); });
+}
+
+void App_Template::createWindow()
+{
+    m_window.setTitle(MetadatenHandler::appName);
+    m_window.setColor(Theme::page);
+    m_window.setMinimumSize((smallestWindow * m_unitScale).toSize());
+    m_window.resize(Environment::current().device.windowSize);
+    m_window.setResizeMode(QQuickView::SizeRootObjectToView);
+    m_window.installEventFilter(this);
+    connect(&m_window, &QWindow::widthChanged, this, &App_Template::contentAreaChanged);
+    connect(&m_window, &QWindow::heightChanged, this, &App_Template::contentAreaChanged);
+    const QInputMethod *keyboard = QGuiApplication::inputMethod();
+    connect(keyboard, &QInputMethod::visibleChanged, this, &App_Template::contentAreaChanged);
+    connect(keyboard, &QInputMethod::keyboardRectangleChanged, this, &App_Template::contentAreaChanged);
+
+    m_window.engine()->addImportPath("qrc:/qt/qml");
+    m_window.engine()->addImageProvider("art", new ArtProvider(m_unitScale));
+    m_window.setInitialProperties({{"app", QVariant::fromValue(this)}});
+    m_window.setSource(QUrl("qrc:/qt/qml/Nestaria/App/Main.qml"));
+    if (!m_window.rootObject())
+        qFatal("The window cannot be built. Are all of Qt Quick's QML modules installed?");
+}
+
+void App_Template::creationCompleteHandler()
+{
+    if (MetadatenHandler::appVersion() != u"FULL")
+        startAds();
+}
+
+void App_Template::showNotice(bool visible)
+{
+    m_noticeVisible = visible;
+    emit noticeVisibleChanged();
+}
+
+/// Closes what lies on top. False leaves the key to the system.
+bool App_Template::goBack()
+{
+    QGuiApplication::inputMethod()->commit();
+    if (m_noticeVisible)
+        showNotice(false);
+    else if (m_localAds && m_localAds->isInterstitialVisible())
+        m_localAds->dismissInterstitial();
+    else
+        return m_navigator.screen()->goBack();
+    return true;
+}
+
+void App_Template::suspend()
+{
+    QGuiApplication::inputMethod()->commit();
+    m_navigator.suspend();
+}
+
+QSizeF App_Template::ownerSize() const
+{
+    return QSizeF(m_window.size()) / m_unitScale;
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "ads/LocalAdService.h"
+#include "framework/TabNavigator.h"
+
+#include <QQuickView>
+
+/// The application: its window, the six tabs and the ads. It needs an `Environment` in force for all its life.
+class App_Template : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Built by the program")
+    Q_PROPERTY(TabNavigator *navigator READ navigator CONSTANT FINAL)
+    Q_PROPERTY(LocalAdService *localAds MEMBER m_localAds CONSTANT FINAL)
+    Q_PROPERTY(qreal unitScale MEMBER m_unitScale CONSTANT FINAL)
+    Q_PROPERTY(QRectF contentArea READ contentArea NOTIFY contentAreaChanged FINAL)
+    Q_PROPERTY(bool noticeVisible MEMBER m_noticeVisible NOTIFY noticeVisibleChanged FINAL)
+    Q_PROPERTY(Label *noticeText MEMBER m_noticeText CONSTANT FINAL)
+    Q_PROPERTY(Button *noticeButton MEMBER m_noticeButton CONSTANT FINAL)
+
+public:
+    /// Starts the app, up to its first screen. The window is not shown yet.
+    explicit App_Template(Store &persistenzManager);
+    ~App_Template() override;
+
+    QQuickView &window() { return m_window; }
+    TabNavigator *navigator() { return &m_navigator; }
+    /// What the top margin, the banner and an on-screen keyboard leave of the window, in units.
+    QRectF contentArea() const;
+
+signals:
+    void contentAreaChanged();
+    void noticeVisibleChanged();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Start-up and window (App_Template.cpp)
+    void initializeHandler();
+    void addTabs();
+    void createNotice();
+    void createWindow();
+    void creationCompleteHandler();
+    void showNotice(bool visible);
+    bool goBack();
+    void suspend();
+    QSizeF ownerSize() const;
+    qreal topMargin() const { return 0.02 * ownerSize().height(); }
+
+    // Ads (App_Template_Ads.cpp)
+    void startAds();
+    void cacheInterstitial();
+    void waitForInterstitial(std::chrono::milliseconds delay);
+    void timerErreichtInterstitial();
+    void onInterstitialDismiss();
+    void onReceiveAd(qreal height);
+    bool hoeheAngepasst() const { return m_bannerRoom > 0; }
+
+    Store &m_persistenzManager;
+    qreal m_unitScale;
+    LocalAdService *m_localAds; ///< null when a network draws its ads itself
+    Clock::Wait m_timerInterestrial;
+    qreal m_bannerRoom = 0;
+    bool m_noticeVisible = false;
+    Label *m_noticeText = nullptr;
+    Button *m_noticeButton = nullptr;
+
+    // In this order, so that items go before their screens and screens before their styles.
+    StyleSheet m_styles;
+    TabNavigator m_navigator;
+    QQuickView m_window;
+};

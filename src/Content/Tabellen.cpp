@@ -1,0 +1,234 @@
+#include "Content/Tabellen.h"
+
+#include "Content/Namen.h"
+#include "platform/Environment.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+// Keys of the files that are no fields of a record.
+const QString Zeilen = QStringLiteral("Zeilen");
+const QString Kategorie = QStringLiteral("Kategorie");
+const QString KoepfeNachWoche = QStringLiteral("KoepfeNachWoche");
+const QString WochenkopfZuerst = QStringLiteral("WochenkopfZuerst");
+
+using namespace Feld;
+
+const QStringList gruppenFelder{ViewGruppeID,           ViewGruppeTitel, Subtitel,     SuperGruppe,
+                                ViewGruppeBeschreibung, NoAds,           Suchfeld,     Prompt,
+                                ZurueckButton,          Dynamisch,       MitSubGruppen};
+const QStringList festeKopfFelder{ViewTitel,     ViewID,    ViewSubtitel, ViewGruppeID, Notizen,
+                                  ZurueckButton, Impressum, Favoriten,    NoAds};
+const QStringList seitenFelder =
+    festeKopfFelder + QStringList{FullVersion, NachBewertung, KeinText, Dynamisch, HTML_Quelvora_Apps};
+const QStringList artikelFelder{ViewTitel,     ViewID,          Kategorie,       FullVersion,
+                                NachBewertung, KoepfeNachWoche, WochenkopfZuerst};
+const QStringList zeilenFelder{Zeile,        Inhalt,         InhaltFarbe,    Zusatz_Inhalt, Typ_Text,
+                               Typ_Label,    Typ_CB,         Typ_Bild,       Typ_Ext_Link,  Typ_Int_Link,
+                               Typ_App_Link, Typ_Einruecken, Typ_Freilassen, Typ_Button,    Typ_Eingabe,
+                               Typ_Auswahl,  Typ_Datum,      Typ_Funktion,   Auswahl_Daten};
+
+Record leereFelder(const QStringList &felder)
+{
+    Record record;
+    for (const QString &feld : felder)
+        record.set(feld, QString());
+    return record;
+}
+
+/// A one-digit number gets a second blank, so that titles sort in week order.
+QString wochenTitel(const QString &woche)
+{
+    const QString ersteWoche = woche.section(u' ', 0, 0);
+    return Gruppe::Woche + (ersteWoche.size() == 1 ? " " : "") + woche.split(u' ').join(" / ");
+}
+
+class Leser
+{
+public:
+    Leser(QString ordner, BuildSettings einstellungen)
+        : m_ordner(std::move(ordner)), m_einstellungen(std::move(einstellungen))
+    {
+    }
+
+    Tabellen lies()
+    {
+        const QJsonObject inhalt = oeffne("inhalt.json");
+        for (const QString &datei : inhalt["Dateien"].toVariant().toStringList()) {
+            const QJsonObject objekt = oeffne(datei);
+            if (objekt.contains(u"Gruppen"))
+                liesGruppen(objekt);
+            else if (objekt.contains(u"Woche"))
+                liesWoche(objekt);
+            else if (objekt.contains(u"Trennungen"))
+                m_tabellen.trennungen += objekt["Trennungen"].toVariant().toStringList();
+            else if (!objekt.isEmpty())
+                liesSeite(objekt);
+        }
+        for (const Records &koepfe : std::as_const(m_wartendeKoepfe))
+            melde("KoepfeNachWoche of \"" + koepfe.first().text(ViewID) + "\" names no later week");
+        return m_tabellen;
+    }
+
+private:
+    QJsonObject oeffne(const QString &datei)
+    {
+        m_datei = m_ordner + u'/' + datei;
+        QFile quelle(m_datei);
+        if (!quelle.open(QIODevice::ReadOnly)) {
+            melde(quelle.errorString());
+            return {};
+        }
+        const QByteArray bytes = quelle.readAll();
+        QJsonParseError status;
+        QJsonObject objekt = QJsonDocument::fromJson(bytes, &status).object();
+        if (status.error != QJsonParseError::NoError)
+            melde(QString("line %1: %2").arg(bytes.left(status.offset).count('\n') + 1).arg(status.errorString()));
+        else if (objekt.isEmpty())
+            melde("it holds no object");
+        return objekt;
+    }
+
+    void liesGruppen(const QJsonObject &datei)
+    {
+        for (const QJsonValue gruppe : datei["Gruppen"].toArray())
+            m_tabellen.gruppen += leereFelder(gruppenFelder).with(record(gruppe.toObject(), gruppenFelder));
+    }
+
+    void liesSeite(QJsonObject seite)
+    {
+        const QJsonArray zeilen = seite.take(Zeilen).toArray();
+        const Record kopf = leereFelder(festeKopfFelder).with(record(seite, seitenFelder));
+        if (seite.contains(ViewGruppeID))
+            m_tabellen.koepfe += kopf;
+        liesZeilen(kopf.text(ViewID), zeilen);
+    }
+
+    void liesWoche(QJsonObject datei)
+    {
+        const QJsonArray alleArtikel = datei.take(u"Artikel").toArray();
+        const Record angaben = record(datei, {"Woche", "Motto"});
+        const QString woche = angaben.text("Woche");
+        const Record gruppe = leereFelder(gruppenFelder)
+                                  .with({{ViewGruppeID, Gruppe::Woche + woche},
+                                         {ViewGruppeTitel, wochenTitel(woche)},
+                                         {Subtitel, angaben.text("Motto")},
+                                         {SuperGruppe, Gruppe::Wochenuebersicht},
+                                         {NoAds, "x"},
+                                         {ZurueckButton, "x"}});
+        m_tabellen.gruppen += gruppe;
+
+        char16_t buchstabe = u'a';
+        for (const QJsonValue artikel : alleArtikel)
+            liesArtikel(artikel.toObject(), gruppe, QChar(buchstabe++));
+        m_tabellen.koepfe += m_wartendeKoepfe.take(woche);
+    }
+
+    /// One article gives two heads: in its category and in its week.
+    void liesArtikel(QJsonObject objekt, const Record &woche, const QString &reihenfolge)
+    {
+        const QJsonArray zeilen = objekt.take(Zeilen).toArray();
+        const Record artikel = record(objekt, artikelFelder);
+        const QString titel = artikel.text(ViewTitel);
+        const QString id = artikel.has(ViewID) ? artikel.text(ViewID) : titel;
+        const Record gemeinsam = leereFelder(festeKopfFelder + QStringList{Reihenfolge, KeinText})
+                                     .with({{ViewID, id},
+                                            {FullVersion, artikel.text(FullVersion)},
+                                            {NachBewertung, artikel.text(NachBewertung)},
+                                            {Notizen, "x"},
+                                            {ZurueckButton, "x"},
+                                            {Favoriten, "x"}});
+        Records paar{
+            gemeinsam.with(
+                {{ViewGruppeID, artikel.text(Kategorie)}, {ViewTitel, woche.text(ViewGruppeTitel) + ": " + titel}}),
+            gemeinsam.with({{ViewGruppeID, woche.text(ViewGruppeID)}, {ViewTitel, titel}, {Reihenfolge, reihenfolge}}),
+        };
+        if (artikel.isSet(WochenkopfZuerst))
+            paar.swapItemsAt(0, 1);
+        if (artikel.has(KoepfeNachWoche))
+            m_wartendeKoepfe[artikel.text(KoepfeNachWoche)] += paar;
+        else
+            m_tabellen.koepfe += paar;
+        liesZeilen(id, zeilen);
+    }
+
+    void liesZeilen(const QString &viewID, const QJsonArray &zeilen)
+    {
+        if (viewID.isEmpty() || zeilen.isEmpty())
+            melde("a view needs an id and rows");
+        for (const QJsonValue objekt : zeilen) {
+            Record zeile = record(objekt.toObject(), zeilenFelder);
+            zeile.set(ViewID, viewID);
+            if (!zeile.has(Zeile) || !zeile.has(Inhalt))
+                melde("a row of \"" + viewID + "\" lacks Zeile or Inhalt");
+            m_tabellen.zeilen += zeile;
+        }
+    }
+
+    Record record(const QJsonObject &objekt, const QStringList &erlaubteFelder)
+    {
+        Record gelesen;
+        for (auto eintrag = objekt.begin(); eintrag != objekt.end(); ++eintrag) {
+            const qsizetype feld = erlaubteFelder.indexOf(eintrag.key());
+            if (feld >= 0 && eintrag->isString())
+                gelesen.set(erlaubteFelder.at(feld), mitEinstellungen(eintrag->toString()));
+            else
+                melde('"' + eintrag.key() + "\" is no field here, or holds no text");
+        }
+        return gelesen;
+    }
+
+    /// Replaces each {{NAME}}. What a setting brings in is not searched again.
+    QString mitEinstellungen(QString text)
+    {
+        for (qsizetype anfang = 0; (anfang = text.indexOf(u"{{", anfang)) >= 0;) {
+            const qsizetype ende = text.indexOf(u"}}", anfang);
+            const QString name = text.mid(anfang + 2, ende - anfang - 2);
+            if (ende < 0 || !m_einstellungen.contains(name)) {
+                melde("there is no setting \"" + name + '"');
+                break;
+            }
+            const QString wert = m_einstellungen.value(name);
+            text.replace(anfang, ende + 2 - anfang, wert);
+            anfang += wert.size();
+        }
+        return text;
+    }
+
+    void melde(const QString &fehler) { m_tabellen.fehler += m_datei + ": " + fehler; }
+
+    const QString m_ordner;
+    const BuildSettings m_einstellungen;
+    QString m_datei;
+    Tabellen m_tabellen;
+    QMap<QString, Records> m_wartendeKoepfe;
+};
+
+} // namespace
+
+Tabellen Tabellen::lies(const QString &ordner, const BuildSettings &einstellungen)
+{
+    return Leser(ordner, einstellungen).lies();
+}
+
+Tabellen Tabellen::fuer(const QString &sprachID)
+{
+    static QHash<QString, Tabellen> gelesen;
+
+    const Environment &umgebung = Environment::current();
+    const QString ordner = umgebung.contentFolder + u'/' + sprachID;
+    if (!gelesen.contains(ordner)) {
+        // The id comes from the store, so it is looked up among the folders rather than trusted as a path.
+        const bool vorhanden = QDir(umgebung.contentFolder)
+                                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted)
+                                   .contains(sprachID);
+        gelesen.insert(ordner, vorhanden ? lies(ordner, umgebung.settings) : Tabellen());
+        for (const QString &fehler : std::as_const(gelesen[ordner].fehler))
+            qWarning("%s", qUtf8Printable(fehler));
+    }
+    return gelesen.value(ordner);
+}

@@ -1,0 +1,41 @@
+import QtQuick
+import Nestaria.Framework
+
+// A message over the whole window, until its button is tapped.
+Rectangle {
+    id: root
+
+    required property Label text
+    required property Button button
+    readonly property real step: text.style.fontSize
+
+    color: Theme.scrim
+
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: "Hinweis"
+
+    Rectangle {
+        anchors.centerIn: parent
+        width: Math.min(root.width - 2 * root.step, 20 * root.step)
+        height: column.height
+        radius: 20
+        color: Theme.page
+
+        Column {
+            id: column
+            width: parent.width
+            padding: 1.25 * root.step
+            spacing: root.step
+
+            Presenter {
+                width: column.width - 2 * column.padding
+                model: root.text
+            }
+
+            Presenter {
+                width: column.width - 2 * column.padding
+                model: root.button
+            }
+        }
+    }
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "framework/Controls.h"
+#include "platform/Record.h"
+
+class Store;
+class TabNavigator;
+
+/// What every screen is given beside its record.
+struct ScreenContext {
+    TabNavigator &navigator;
+    Store &store;
+    StyleSheet &styles;
+};
+
+/// A title bar over scrolling content. A screen lives only while it is shown: it is constructed, activated,
+/// deactivated and destroyed, and whatever must outlast that goes to the store.
+class Screen : public Presentable
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(AppScreen)
+    QML_UNCREATABLE("Built by the navigator")
+    Q_PROPERTY(ActionBar *actionBar READ actionBar CONSTANT FINAL)
+    Q_PROPERTY(qreal scrollPosition MEMBER m_scrollPosition NOTIFY scrollPositionChanged FINAL)
+
+public:
+    static inline const QString selector = QStringLiteral("Screen");
+
+    explicit Screen(const ScreenContext &context);
+
+    const ScreenContext &context() const { return m_context; }
+    ActionBar *actionBar() const { return m_actionBar; }
+    bool showsTabBar() const { return m_tabBarVisible; }
+    qreal scrollPosition() const { return m_scrollPosition; }
+    /// The free space at each side; it grows on a wide screen, to keep lines readable.
+    Q_INVOKABLE qreal sideMargin(qreal width) const;
+
+    /// After the first layout.
+    virtual void activate() = 0;
+    /// Puts the screen's position into the store. Also runs when the app goes to the background.
+    virtual void rememberPosition() = 0;
+    virtual void deactivate() { rememberPosition(); }
+    /// Does what the back icon does; false if none shows.
+    bool goBack();
+
+signals:
+    void scrollPositionChanged();
+    void scrollRequested(qreal position);
+
+protected:
+    void addBackIcon(const std::function<void()> &handler);
+    Icon *addActionIcon(const QString &picture, const QString &name, const std::function<void()> &handler);
+    void hideTabBar() { m_tabBarVisible = false; }
+    /// As near as the content allows.
+    void scrollTo(qreal position);
+
+private:
+    Icon *barIcon(const QString &picture, const QString &name, const std::function<void()> &handler);
+
+    ScreenContext m_context;
+    ActionBar *m_actionBar;
+    Icon *m_backIcon = nullptr;
+    bool m_tabBarVisible = true;
+    qreal m_scrollPosition = 0;
+};

@@ -1,0 +1,35 @@
+#include "framework/StyleSheet.h"
+
+#include <QFontDatabase>
+
+QFont Style::font() const
+{
+    QFont font("Lato");
+    font.setPixelSize(qRound(fontSize));
+    font.setBold(bold);
+    // Hinting fits glyphs to units, which are not pixels once the root item has scaled them.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+QFont Style::boldFont() const
+{
+    QFont heavier = font();
+    heavier.setBold(true);
+    return heavier;
+}
+
+QColor Style::background() const
+{
+    QColor fill = chromeColor;
+    fill.setAlphaF(float(backgroundAlpha));
+    return fill;
+}
+
+StyleSheet::StyleSheet()
+{
+    static const bool fontsAdded = QFontDatabase::addApplicationFont(":/fonts/Lato-Regular.ttf") >= 0
+                                   && QFontDatabase::addApplicationFont(":/fonts/Lato-Bold.ttf") >= 0;
+    if (!fontsAdded)
+        qWarning("The compiled-in fonts cannot be loaded.");
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "framework/Screen.h"
+
+/// How screens name each other, and what is saved of them for the next start.
+struct Destination {
+    QString kind;
+    Record record;
+
+    bool operator==(const Destination &) const = default;
+};
+
+/// Tabs with a stack of screens each, of which only the shown one is alive. Stacks and the chosen tab are saved
+/// after every change. A request changes the stacks at once and the shown screen once its handler has returned.
+class TabNavigator : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Built by the application")
+    Q_PROPERTY(Screen *screen READ screen NOTIFY screenChanged FINAL)
+    Q_PROPERTY(TabBar *tabBar READ tabBar CONSTANT FINAL)
+    Q_PROPERTY(bool tabBarVisible READ isTabBarVisible NOTIFY screenChanged FINAL)
+
+public:
+    using Stack = QList<Destination>;
+
+    struct ScreenKind {
+        std::function<std::unique_ptr<Screen>(const ScreenContext &, const Record &)> create;
+        /// Whether a saved record still makes sense above a tab's first screen.
+        std::function<bool(const Record &, const Store &)> canRestore;
+    };
+
+    static inline const QString storeKey = QStringLiteral("navigationState");
+
+    TabNavigator(Store &store, StyleSheet &styles);
+
+    void addScreenKind(const QString &name, const ScreenKind &kind) { m_kinds.insert(name, kind); }
+    void addTab(const QString &label, const QString &icon, const Destination &first);
+    /// Brings back the saved stacks and shows the first screen. A stack that makes no sense starts afresh.
+    void start();
+
+    Screen *screen() const { return m_screen.get(); }
+    TabBar *tabBar() const { return m_tabBar; }
+    bool isTabBarVisible() const { return m_screen && m_screen->showsTabBar(); }
+    qsizetype selectedTab() const { return m_selected; }
+    const Stack &stack() const { return m_stacks.at(m_selected); }
+
+    void push(const Destination &destination);
+    /// These two leave the first screen where it is.
+    void pop();
+    void popToFirst();
+    /// Choosing the selected tab again leads to its first screen.
+    void selectTab(qsizetype index);
+
+    /// Shows the screen that was asked for, if it is not shown yet. Never call this from a screen's handler.
+    void settle();
+    /// Saves everything, for when the app may not run again.
+    void suspend();
+
+signals:
+    void screenChanged();
+
+private:
+    void keepScreens(qsizetype count);
+    void scheduleChange();
+    std::unique_ptr<Screen> buildTopScreen();
+    void storeState();
+    void restoreState();
+
+    ScreenContext m_context;
+    TabBar *m_tabBar;
+    QHash<QString, ScreenKind> m_kinds;
+    QList<Stack> m_stacks;
+    qsizetype m_selected = 0;
+    bool m_changePending = false;
+    std::unique_ptr<Screen> m_screen;
+};

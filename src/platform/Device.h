@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QSize>
+#include <QStringList>
+
+#include <optional>
+
+/// All sizes in the app are units of a screen of this density.
+inline constexpr int referenceDpi = 320;
+
+/// What the app knows of the phone or tablet it runs on.
+struct Device {
+    enum class System { Android, Ios, Other };
+
+    System system = System::Other;
+    QString manufacturer;
+    QSize resolution; ///< in physical pixels
+    double dpi = referenceDpi;
+    QSize windowSize; ///< the whole screen in Qt's device-independent pixels
+    QString language;
+
+    double diagonalInches() const;
+    /// Qt's device-independent pixels for one unit.
+    double unitScale() const;
+
+    /// The devices that a desktop can stand in for; the first is the default.
+    static QStringList simulatedNames();
+    static std::optional<Device> simulated(const QString &name);
+    /// The language code of the system's locale, such as "de".
+    static QString systemLanguage();
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/Clock.h"
+
+#include <QUrl>
+
+/// Posts forms. Certificates are always verified, redirects are not followed, and no reply is read.
+class Http : public QObject
+{
+public:
+    using Form = QList<std::pair<QString, QString>>;
+    /// The reason quotes nothing of the form.
+    using FaultHandler = std::function<void(const QString &reason)>;
+
+    static constexpr std::chrono::seconds timeout{15};
+
+    explicit Http(Clock &clock) : m_clock(clock) {}
+
+    /// Returns at once and sends the form one time. `onFault` runs later if there is no connection, the certificate
+    /// is refused, the status is not 2xx or no answer comes in time. Posts end unreported with this object.
+    void postForm(const QUrl &url, const Form &form, FaultHandler onFault);
+
+    /// The posts under way.
+    qsizetype pending() const { return children().size(); }
+
+private:
+    Clock &m_clock;
+};

@@ -1,0 +1,6 @@
+import QtQuick
+import Nestaria.Skins
+
+ActionBarIOS7View {
+    skin: ActionBarIOS7_Tablet {}
+}

@@ -1,0 +1,25 @@
+import QtQuick
+import Nestaria.Framework
+
+// Covers an editor until it has the focus, so that a drag which begins there scrolls and opens no keyboard.
+MouseArea {
+    id: root
+
+    required property Item editor
+
+    // Where in the editor the user has tapped.
+    signal chosen(point place)
+
+    visible: !editor.activeFocus
+    cursorShape: Qt.IBeamCursor
+    onClicked: mouse => {
+        chosen(mapToItem(editor, mouse.x, mouse.y))
+        editor.forceActiveFocus()
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        visible: root.containsPress
+        color: Theme.pressed
+    }
+}

@@ -1,0 +1,13 @@
+import QtQuick
+import Nestaria.Framework
+
+Art {
+    required property Picture model
+
+    height: Math.round(width * model.heightPerWidth)
+    file: model.file
+
+    Accessible.role: Accessible.Graphic
+    Accessible.name: model.name
+    Accessible.ignored: model.file === ""
+}

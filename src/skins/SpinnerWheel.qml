@@ -1,0 +1,101 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Nestaria.Framework
+
+// One wheel: turned by finger, mouse wheel or arrow keys, or by a tap on a neighbouring entry.
+Item {
+    id: root
+
+    required property SpinnerList list
+    required property Style style
+    readonly property real pitch: Math.round(style.fontSize * 1.55)
+    readonly property string value: list.currentText
+
+    function turn(steps: int) {
+        list.choose(list.currentIndex + steps)
+    }
+
+    activeFocusOnTab: true
+
+    Accessible.role: Accessible.SpinBox
+    Accessible.name: list.name
+    Accessible.description: value
+    Accessible.onIncreaseAction: turn(1)
+    Accessible.onDecreaseAction: turn(-1)
+    Keys.onDownPressed: turn(1)
+    Keys.onUpPressed: turn(-1)
+
+    ListView {
+        id: wheel
+
+        // Only the user's turning reaches the list; everything else leads the other way.
+        function follow() {
+            if (!moving)
+                positionViewAtIndex(Math.max(0, root.list.currentIndex), ListView.SnapPosition)
+        }
+
+        width: root.width
+        height: root.height
+        model: root.list.entries
+        cacheBuffer: 0
+        keyNavigationEnabled: false
+        snapMode: ListView.SnapToItem
+        highlightRangeMode: ListView.StrictlyEnforceRange
+        highlightMoveDuration: 0
+        preferredHighlightBegin: (height - root.pitch) / 2
+        preferredHighlightEnd: (height + root.pitch) / 2
+        // A view that rests at its very end would hand the drag on to the page.
+        topMargin: 1
+        bottomMargin: 1
+        flickDeceleration: 3000
+
+        onCurrentIndexChanged: if (moving) root.list.choose(currentIndex)
+        onMovementEnded: root.list.choose(currentIndex)
+        onCountChanged: follow()
+        Component.onCompleted: follow()
+
+        delegate: PlainText {
+            required property int index
+            required property string modelData
+            readonly property bool selected: index === root.list.currentIndex
+
+            width: wheel.width
+            height: root.pitch
+            text: modelData
+            font: selected ? root.style.boldFont : root.style.font
+            color: selected ? root.style.color : Theme.muted
+            scale: selected ? 1 : 0.82
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+
+        MouseArea {
+            property real turned: 0
+
+            parent: wheel.contentItem
+            y: wheel.contentY
+            width: wheel.width
+            height: wheel.height
+            onClicked: mouse => root.list.choose(wheel.indexAt(mouse.x, y + mouse.y))
+            onWheel: event => {
+                turned -= event.angleDelta.y / 120
+                root.turn(Math.trunc(turned))
+                turned %= 1
+            }
+
+            Rectangle {
+                anchors.fill: parent
+                visible: (parent as MouseArea).containsPress || root.activeFocus
+                color: Theme.pressed
+            }
+        }
+    }
+
+    Connections {
+        target: root.list
+
+        function onCurrentChanged() {
+            wheel.follow()
+        }
+    }
+}

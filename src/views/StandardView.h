@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Content/DesignHandler.h"
+#include "framework/Screen.h"
+#include "views/StandardViewInnerClass0.h"
+
+/// The screen of one view: an article, a partner page or form, or a general page.
+/// Building it also starts the first-start terms and the rating prompt when they are due.
+class StandardView : public Screen
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Built by the navigator")
+    Q_PROPERTY(QQmlListProperty<StandardViewInnerClass0> viewListe READ viewListe CONSTANT FINAL)
+    Q_PROPERTY(qreal abstandOben MEMBER m_abstandOben CONSTANT FINAL)
+
+public:
+    /// Reads `ViewID` of the record, and `ZurueckButton`, which if present decides in place of the head's.
+    StandardView(const ScreenContext &context, const Record &record);
+
+    static bool kannWiederherstellen(const Record &record, const Store &store);
+
+    QUrl view() const override;
+    void activate() override { restorePosition(); }
+    void rememberPosition() override;
+    void deactivate() override;
+    void restorePosition();
+
+    const Record &viewKopf() const { return m_viewKopf; }
+    const Design &design() const { return m_design; }
+
+private:
+    QQmlListProperty<StandardViewInnerClass0> viewListe() { return {this, &m_viewListe}; }
+    void pruefeNutzungsbedingungen();
+    void oeffneAppsSeite() const;
+    void baueZeilen();
+    void baueIcons(const Record &record);
+    void pruefeBewertung();
+    bool istFavorit() const;
+    void zeigeIconZustaende();
+    QString positionsSchluessel() const;
+
+    void iconZurueck_clickHandler();
+    void iconFavoriten_clickHandler();
+    void iconBearbeiten_clickHandler();
+
+    QString m_viewID;
+    Record m_viewKopf;
+    Design m_design;
+    QList<StandardViewInnerClass0 *> m_viewListe;
+    qreal m_abstandOben = 0;
+    bool m_bearbeitenStatus = false;
+    Icon *m_iconFavoriten = nullptr;
+    Icon *m_iconBearbeiten = nullptr;
+};

@@ -1,0 +1,38 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Nestaria.Framework
+import Nestaria.Views
+
+Item {
+    id: root
+
+    required property StandardView model
+
+    Presenter {
+        id: actionBar
+        z: 1
+        width: root.width
+        model: root.model.actionBar
+    }
+
+    ScreenScroller {
+        id: scroller
+        y: actionBar.height
+        width: root.width
+        height: root.height - y
+        screen: root.model
+        topPadding: root.model.abstandOben
+        bottomPadding: 30
+
+        Repeater {
+            model: root.model.viewListe
+
+            ArtikelZeile {
+                id: zeile
+                width: root.width
+                seitenRand: scroller.sideMargin
+                onGebraucht: scroller.keepInView(zeile)
+            }
+        }
+    }
+}

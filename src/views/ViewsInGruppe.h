@@ -1,0 +1,51 @@
+#pragma once
+
+#include "framework/Screen.h"
+#include "platform/RecordList.h"
+#include "views/ViewsInGruppeInnerClass0.h"
+
+/// The screen that lists a group's entries, with search and the current week marked.
+class ViewsInGruppe : public Screen
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Built by the navigator")
+    Q_PROPERTY(TextField *suchText MEMBER m_suchText CONSTANT FINAL)
+    Q_PROPERTY(QQmlListProperty<ViewsInGruppeInnerClass0> angezeigteListe READ angezeigteListe CONSTANT FINAL)
+    Q_PROPERTY(Label *leerHinweis MEMBER m_leerHinweis CONSTANT FINAL)
+
+public:
+    /// Reads `ViewGruppeID` of the record, and `ZurueckButton`, whose empty text removes the back icon.
+    ViewsInGruppe(const ScreenContext &context, const Record &record);
+
+    static bool kannWiederherstellen(const Record &record, const Store &store);
+
+    QUrl view() const override;
+    void activate() override { restoreStatus(); }
+    void rememberPosition() override { saveStatus(); }
+
+    /// One renderer for each entry, those that the search hides included.
+    QQmlListProperty<ViewsInGruppeInnerClass0> angezeigteListe() { return {this, &m_zeilen}; }
+    void neuenViewPushen(const Record &eintrag);
+
+private:
+    using Zeilen = QList<ViewsInGruppeInnerClass0 *>;
+
+    void baueIcons(const Record &record);
+    void baueZeilen();
+    void baueSuchfeld();
+    int bestimmeAktuelleWoche();
+    void filter();
+    bool filterMyArrayCollection(const Record &eintrag) const;
+    Zeilen sichtbareZeilen() const;
+    void saveStatus();
+    void restoreStatus();
+    void angezeigteListe_changeHandler(ViewsInGruppeInnerClass0 &zeile);
+
+    QString m_viewGruppeID;
+    Record m_viewGruppenKopf;
+    RecordList m_listenInhalt;
+    Zeilen m_zeilen;
+    TextField *m_suchText = nullptr;
+    Label *m_leerHinweis = nullptr;
+};

@@ -1,0 +1,214 @@
+#include "Content/MetadatenHandler.h"
+#include "support/LeadServer.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+QStringList logged;
+
+void collect(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    logged += message;
+}
+
+} // namespace
+
+class tst_Leads : public QObject
+{
+    Q_OBJECT
+
+    std::optional<Sandbox> m_sandbox;
+    std::optional<LeadServer> m_server;
+    std::optional<QSignalSpy> m_failures;
+    QtMessageHandler m_testHandler = nullptr;
+
+    void enter(const QVariantMap &entries)
+    {
+        for (const auto &[key, value] : entries.asKeyValueRange())
+            m_sandbox->store().set(key, value);
+    }
+    void send(const QString &function) { MetadatenHandler::fuhreFunktionAus(function, {}, m_sandbox->store()); }
+    bool allOver()
+    {
+        return QTest::qWaitFor([this] { return m_sandbox->environment.http.pending() == 0; }, 30000);
+    }
+
+private slots:
+    void init()
+    {
+        m_server.emplace(m_sandbox.emplace());
+        m_sandbox->environment.settings["API_TOKEN"] = "secretToken";
+        m_failures.emplace(&m_sandbox->environment, &Environment::deliveryFailed);
+        logged.clear();
+        m_testHandler = qInstallMessageHandler(collect);
+    }
+
+    void cleanup()
+    {
+        qInstallMessageHandler(m_testHandler);
+        QCOMPARE(logged.filter("secret"), QStringList());
+    }
+
+    void everyValueArrivesByteForByte()
+    {
+        const Http::Form expected{
+            {"Vorname", ""},
+            {"Nachname", " Zoë Müller & Söhne=👶 "},
+            {"Adresse", "Weg 1\nHof\r\n100%25"},
+            {"Telefonnummer", "+49 30 23125000"},
+            {"EMail", "a+b@c.example"},
+            {"API_Token", "secretToken"},
+            {"Info", ""},
+            {"APP", "TRVX AD Goo"},
+            {"Typ", "Anruf"},
+            {"Geburtsdatum", "1.2.1993"},
+            {"Entbindungstag", "Mai?"},
+            {"Klinik", QString("lang ").repeated(30000)},
+            {"Finanzierung", "f"},
+            {"AGB", "a"},
+            {"Produkt", ""},
+        };
+        for (const auto &[name, value] : expected)
+            enter({{name, QStringList{"API_Token", "APP", "Typ", "Info"}.contains(name) ? "stale" : value}});
+        send("no such function");
+        send("Anruf");
+        QVERIFY(allOver());
+
+        QCOMPARE(m_server->requests.size(), 1);
+        const LeadServer::Request &request = m_server->requests.first();
+        QCOMPARE(request.form, expected);
+        QVERIFY(request.head.startsWith("POST /api/1.1/wf/lead_neu HTTP/1.1\r\n"));
+        QVERIFY(request.head.toLower().contains("content-type: application/x-www-form-urlencoded\r\n"));
+    }
+
+    void everyKind_data()
+    {
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<QVariantMap>("entries");
+        QTest::addColumn<QStringList>("typProduktInfo");
+        const QVariantMap all{{"Adresse", "A"},
+                              {"EMail", "E"},
+                              {"Telefonnummer", "T"},
+                              {"Entbindungstag", "D"},
+                              {"Weitere_Wuensche", "W"},
+                              {"Anrufzeit", "Z"},
+                              {"Informationspaket_per_Post", "1"},
+                              {"Informationspaket_per_EMail", "1"},
+                              {"Antragsunterlagen_per_Post", "1"},
+                              {"Antragsunterlagen_per_EMail", "1"},
+                              {"Rueckruf_Finanzierung", "1"}};
+        const auto allBut = [&](const Record &changes) { return Record(all).with(changes).fields(); };
+
+        QTest::newRow("call-back") << "Rueckruf" << all
+                                   << QStringList{"Rueckruf", "", "Gewünschter Rückrufzeitpunkt: Z"};
+        QTest::newRow("call-back at any time") << "Rueckruf" << QVariantMap() << QStringList{"Rueckruf", "", ""};
+        QTest::newRow("package") << "Informationspaket" << all
+                                 << QStringList{
+                                        "Informationspaket", "",
+                                        "Kundenwunsch: Informationspaket per Post an: A | Informationspaket per "
+                                        "E-Mail an: E | Telefonnummer für Rückfragen: T | Entbindungstag: D | "
+                                        "Weitere Wünsche: W"};
+        QTest::newRow("package, no address and e-mail unticked")
+            << "Informationspaket"
+            << allBut({{"Adresse", ""}, {"Informationspaket_per_EMail", "0"}, {"Telefonnummer", ""}})
+            << QStringList{"Informationspaket", "", "Kundenwunsch:  | Entbindungstag: D | Weitere Wünsche: W"};
+        QTest::newRow("basis") << "QRV_BASIS_bestellen" << all
+                               << QStringList{"Bestellung", "QRV BASIS",
+                                              "Kundenwunsch: Antragsunterlagen per E-Mail: JA | Antragsunterlagen per "
+                                              "Post: JA | Weiteres: W| Rückruf bzgl. Finanzierung: JA"};
+        QTest::newRow("komfort") << "QRV_KOMFORT_bestellen" << allBut({{"EMail", ""}, {"Weitere_Wuensche", ""}})
+                                 << QStringList{"Bestellung", "QRV KOMFORT",
+                                                "Kundenwunsch:  | Antragsunterlagen per Post: JA"};
+        QTest::newRow("premium") << "QRV_PREMIUM_bestellen" << QVariantMap{{"Adresse", "A"}, {"EMail", "E"}}
+                                 << QStringList{"Bestellung", "QRV PREMIUM", "Kundenwunsch: "};
+    }
+
+    void everyKind()
+    {
+        QFETCH(QString, function);
+        QFETCH(QVariantMap, entries);
+        enter(entries);
+        send(function);
+        QVERIFY(allOver());
+
+        QCOMPARE(m_server->requests.size(), 1);
+        QStringList sent;
+        for (const char *name : {"Typ", "Produkt", "Info"}) {
+            sent += m_server->requests.first().field(name);
+            QCOMPARE(m_sandbox->saved(name), sent.last());
+        }
+        QTEST(sent, "typProduktInfo");
+    }
+
+    void aFaultBringsOneSecondPost_data()
+    {
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<int>("reported");
+        QTest::newRow("error, then delivered") << "Rueckruf" << QList{500, 204} << 0;
+        QTest::newRow("redirects") << "Rueckruf" << QList{307, 302} << 1;
+        QTest::newRow("hung up") << "Informationspaket" << QList{LeadServer::hangUp, LeadServer::hangUp} << 1;
+        QTest::newRow("a call confirms nothing") << "Anruf" << QList{404, 503} << 0;
+    }
+
+    void aFaultBringsOneSecondPost()
+    {
+        QFETCH(QString, function);
+        QFETCH(QList<int>, answers);
+        m_server->answers = answers;
+        enter({{"Nachname", "secret name"}});
+        send(function);
+        QVERIFY(allOver());
+
+        QCOMPARE(m_server->requests.size(), 2);
+        QCOMPARE(m_server->requests[1].head, m_server->requests[0].head);
+        QCOMPARE(m_server->requests[1].form, m_server->requests[0].form);
+        QTEST(int(m_failures->size()), "reported");
+    }
+
+    void aLateSecondPostKeepsItsOwnValues()
+    {
+        m_server->answers = {LeadServer::staySilent};
+        enter({{"Nachname", "Erste"}});
+        send("QRV_BASIS_bestellen");
+        QTRY_COMPARE(m_server->requests.size(), 1);
+        m_sandbox->clock.advance(15s - 1ms);
+        enter({{"Nachname", "Zweite"}});
+        send("Rueckruf");
+        QTRY_COMPARE(m_server->requests.size(), 2);
+        QCOMPARE(logged, QStringList());
+
+        m_sandbox->clock.advance(1ms);
+        QVERIFY(allOver());
+        QCOMPARE(m_server->requests.size(), 3);
+        QCOMPARE(m_server->requests[2].form, m_server->requests[0].form);
+        QCOMPARE(m_failures->size(), 0);
+    }
+
+    void anUntrustedServerGetsNothing()
+    {
+        m_server.emplace(*m_sandbox, LeadServer::Certificate::Untrusted);
+        enter({{"Nachname", "secret name"}});
+        send("Rueckruf");
+        QVERIFY(allOver());
+        QCOMPARE(m_server->connections, 2);
+        QCOMPARE(m_server->bytesReceived, 0);
+        QCOMPARE(m_failures->size(), 1);
+    }
+
+    void noConnectionIsReported()
+    {
+        m_server->close();
+        send("Rueckruf");
+        QVERIFY(allOver());
+        QCOMPARE(m_failures->size(), 1);
+        QCOMPARE(logged.size(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_Leads)
+#include "tst_Leads.moc"

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "support/AppDriver.h"
+#include "views/Ziele.h"
+
+#include <QRegularExpression>
+
+using Role = QAccessible::Role;
+
+/// A driver whose test fails on any warning, with what the journeys ask of a screen.
+class Journey : public AppDriver
+{
+public:
+    explicit Journey(const QString &device = "android-phone", const AdFactory &makeAds = localAds)
+        : AppDriver(device, makeAds)
+    {
+        QTest::failOnWarning(QRegularExpression("."));
+    }
+
+    void startOn(const QString &viewID)
+    {
+        startAccepted();
+        open(Ziel::ansicht(viewID));
+    }
+
+    bool shows(const QString &name) { return find(name) != nullptr; }
+    bool isTicked(const QString &name) { return accessible(find(name, Role::CheckBox)).state().checked; }
+    QString entry(const QString &prompt) { return find(prompt, Role::EditableText)->property("text").toString(); }
+    qreal position() { return scroller()->property("contentY").toReal(); }
+    QString spinnerDate()
+    {
+        QStringList parts;
+        for (QQuickItem *wheel : items(Role::SpinBox))
+            parts += wheel->property("value").toString();
+        return parts.join(u' ');
+    }
+
+    /// The item that draws a text, also one that a screen reader does not see.
+    QQuickItem *drawn(const QString &text)
+    {
+        for (QQuickItem *item : allItems()) {
+            if (item->inherits("QQuickText") && item->property("text") == text)
+                return item;
+        }
+        return nullptr;
+    }
+    QString colourOf(const QString &text) { return drawn(text)->property("color").value<QColor>().name(); }
+
+    QList<QQuickItem *> allItems()
+    {
+        QList<QQuickItem *> all{window().rootObject()};
+        for (qsizetype i = 0; i < all.size(); ++i)
+            std::ranges::copy_if(all.at(i)->childItems(), std::back_inserter(all), &QQuickItem::isVisible);
+        return all;
+    }
+};
+
+inline const QString notesPrompt = QStringLiteral("Notizen werden automatisch gespeichert.");

@@ -1,0 +1,151 @@
+#include "Journey.h"
+
+/// What fingers, mouse wheel and keys do.
+class tst_Gestures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aDragScrollsAndIsNoTap_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("tick box") << "Kliniktasche"
+                                  << "Warme Socken";
+        QTest::newRow("button") << "QRV_Start"
+                                << "Angebotsübersicht";
+        QTest::newRow("input") << "QRV_Kontakt"
+                               << "Telefonnummer hier eingeben";
+        QTest::newRow("text area") << "Eisprung" << notesPrompt;
+        QTest::newRow("list entry") << ""
+                                    << "Woche 20";
+    }
+
+    void aDragScrollsAndIsNoTap()
+    {
+        QFETCH(QString, view);
+        QFETCH(QString, control);
+        Journey user;
+        user.startAccepted();
+        user.open(view.isEmpty() ? Ziel::liste("Wochenübersicht") : Ziel::ansicht(view));
+        const QPointer<QQuickItem> item = user.find(control);
+        const QPoint start = user.reach(item);
+        const qreal before = user.position();
+
+        user.drag(start, {0, 60});
+        QVERIFY(user.waitUntilStill());
+        QCOMPARE_LT(user.position(), before);
+        QVERIFY(item && !item->hasActiveFocus() && !item->property("checked").toBool());
+
+        user.touch(user.reach(item));
+        QVERIFY(!item || item->hasActiveFocus());
+    }
+
+    void aPressShowsAtOnce()
+    {
+        Journey user;
+        user.startOn("QRV_Kontakt");
+        for (const char *name : {"Zurück", "Wochen", "Informationspaket per Post zusenden", "Zur Datenschutzerklärung",
+                                 "Informationspaket anfordern", "Telefonnummer hier eingeben"}) {
+            const QPoint middle = user.reach(user.find(name));
+            const QImage before = user.window().grabWindow();
+            QTest::mousePress(&user.window(), Qt::LeftButton, {}, middle);
+            QVERIFY2(user.window().grabWindow() != before, name);
+            QTest::mouseRelease(&user.window(), Qt::LeftButton, {}, {1, 1});
+        }
+    }
+
+    void aQuickSecondTapCountsToo()
+    {
+        Journey user;
+        user.startOn("Kliniktasche");
+        QTest::mouseDClick(&user.window(), Qt::LeftButton, {}, user.reach(user.find("Mutterpass")));
+        QCOMPARE(user.saved("Kliniktasche060"), "0");
+    }
+
+    void theSpinnerHoldsRealDatesAndKeepsThePageStill()
+    {
+        const QDateTime stored(QDate(2028, 1, 31), QTime(9, 15));
+        Journey user;
+        user.store().set("GeburtsdatumBE", stored);
+        user.startAccepted();
+        user.resize({500, 700});
+        QCOMPARE(user.store().date("GeburtsdatumBE"), stored);
+
+        const QPoint month = user.reach(user.find("Monat"));
+        const qreal position = user.position();
+        user.click(month + QPoint(0, 27));
+        QCOMPARE(user.spinnerDate(), "29 Februar 2028");
+        user.turnMouseWheel(user.reach(user.find("Jahr")), -1);
+        QCOMPARE(user.saved("GeburtsdatumBE").toDate(), QDate(2027, 2, 28));
+
+        user.drag(month, {0, -70});
+        QVERIFY(user.waitUntilStill());
+        const QDate turned = user.saved("GeburtsdatumBE").toDate();
+        QCOMPARE_GT(turned.month(), 2);
+        QCOMPARE(turned.day(), turned.daysInMonth());
+        QCOMPARE(user.spinnerDate(), QLocale(QLocale::German).toString(turned, "d MMMM yyyy"));
+        for (const QString &part : user.spinnerDate().split(u' '))
+            QCOMPARE(user.area(user.drawn(part)).center().toPoint().y(), month.y());
+
+        // Also at the end of a wheel.
+        user.drag(user.reach(user.find("Tag")), {0, -70});
+        QVERIFY(user.waitUntilStill());
+        QCOMPARE(user.position(), position);
+    }
+
+    void scrollingPastTheSpinnerLeavesTheDate()
+    {
+        Journey user;
+        user.startAccepted();
+        for (int notch = 0; notch < 15; ++notch)
+            user.turnMouseWheel({195, 400}, 1);
+        QCOMPARE_LT(user.area(user.find("Monat")).bottom(), 400);
+        QCOMPARE(user.spinnerDate(), "12 Januar 2027");
+    }
+
+    void theInputBeingTypedInStaysInView()
+    {
+        Journey user;
+        user.startOn("Eisprung");
+        user.fill(notesPrompt, QString("Zeile\n").repeated(40));
+        const auto cursorShows = [&] {
+            QQuickItem *editor = user.find(notesPrompt);
+            return user.area(user.scroller())
+                .contains(editor->mapRectToScene(editor->property("cursorRectangle").toRectF()));
+        };
+        QVERIFY(cursorShows());
+
+        // As the window does when a keyboard comes up.
+        user.resize({390, 420});
+        QVERIFY(cursorShows());
+        user.turnMouseWheel({5, 150}, -10);
+        QVERIFY(!cursorShows());
+        user.press(Qt::Key_A);
+        QVERIFY(cursorShows());
+
+        const qreal position = user.position();
+        user.drag(user.reach(user.find(notesPrompt)), {0, 40});
+        QVERIFY(user.waitUntilStill());
+        QCOMPARE(user.position(), position);
+        QCOMPARE(user.find(notesPrompt)->property("selectedText"), "");
+    }
+
+    void keyboardAndScreenReaderWorkTheControls()
+    {
+        Journey user;
+        user.startOn("QRV_Kontakt");
+        user.click("Termin hier eingeben (optional)");
+        user.press(Qt::Key_Tab);
+        user.press(Qt::Key_Space);
+        QVERIFY(!user.isTicked("Informationspaket per Post zusenden"));
+
+        user.accessible(user.find("Wochen")).actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        user.settle();
+        QCOMPARE(user.title(), "Wochenübersicht");
+        QVERIFY(user.accessible(user.find("Wochen")).state().checked);
+    }
+};
+
+QTEST_MAIN(tst_Gestures)
+#include "tst_Gestures.moc"

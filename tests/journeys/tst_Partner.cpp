@@ -1,0 +1,99 @@
+#include "Journey.h"
+#include "support/LeadServer.h"
+
+class tst_Partner : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fromTheStartPageToAnOrder()
+    {
+        Journey user("iphone");
+        const LeadServer server(user);
+        user.startAccepted();
+        user.tab("Stammzellen");
+        user.click("Angebotsübersicht");
+        user.click(user.names(Role::Button).filter("BASIS").value(0));
+        QCOMPARE(user.title(), "QRV Basis");
+        user.click(user.names(Role::Button).filter("Antragsunterlagen").value(0));
+
+        const QStringList prompts = user.names(Role::EditableText);
+        user.fill(prompts.value(0), "Zoë Müller");
+        user.fill(prompts.value(1), "Weg 1\n12345 Musterstadt");
+        user.fill(prompts.value(2), "+49 30 23125000");
+        user.click(user.names(Role::CheckBox).filter("Finanzierung").value(0));
+        user.click("Antragsunterlagen bestellen", Role::Button);
+        QCOMPARE(user.title(), "Antragsunterlagen");
+
+        QTRY_COMPARE(server.requests.size(), 1);
+        const LeadServer::Request &lead = server.requests.first();
+        QCOMPARE(lead.field("Nachname"), "Zoë Müller");
+        QCOMPARE(lead.field("Adresse"), "Weg 1\n12345 Musterstadt");
+        QCOMPARE(lead.field("Telefonnummer"), "+49 30 23125000");
+        QCOMPARE(lead.field("APP"), "TRVX AD iOS");
+        QCOMPARE(lead.field("Produkt"), "QRV BASIS");
+        QCOMPARE(lead.field("Info"), "Kundenwunsch:  | Antragsunterlagen per Post: JA| Rückruf bzgl. Finanzierung: JA");
+
+        user.click("Weiter");
+        QVERIFY(user.title() == u"Stammzellen" && !user.shows("Zurück"));
+        user.click("Telefonischer Kontakt");
+        QCOMPARE(user.entry("Geben Sie hier Ihren Namen ein"), "Zoë Müller");
+        user.click("Jetzt anrufen");
+        QCOMPARE(user.urls.opened, {"tel:" + user.environment.settings["PARTNER_HOTLINE_DIAL"]});
+        QTRY_COMPARE(server.requests.size(), 2);
+        QCOMPARE(server.requests.last().field("Typ"), "Anruf");
+    }
+
+    void aDoubleTapSendsOnce()
+    {
+        Journey user;
+        const LeadServer server(user);
+        user.startOn("QRV_Kontakt");
+        const QPoint button = user.reach(user.find("Informationspaket anfordern", Role::Button));
+
+        // Both taps arrive before the event loop turns.
+        for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
+                                QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, button, user.window().mapToGlobal(button), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
+            QGuiApplication::sendEvent(&user.window(), &event);
+        }
+        QTRY_COMPARE(user.environment.http.pending(), 0);
+        QCOMPARE(server.requests.size(), 1);
+    }
+
+    void aLostLeadIsShownUntilDismissed()
+    {
+        const QString notice =
+            "Ihre Anfrage konnte nicht gesendet werden. Bitte prüfen Sie Ihre Internetverbindung und "
+            "versuchen Sie es erneut.";
+        Journey user;
+        LeadServer server(user);
+        server.answers = {LeadServer::staySilent, 500};
+        QTest::ignoreMessage(QtWarningMsg, "lead_https failed: no answer");
+        QTest::ignoreMessage(QtWarningMsg, "lead_neu_produktiv failed: status 500");
+        user.startOn("QRV_Kontakt");
+        QCOMPARE(user.saved("Informationspaket_per_Post"), "1");
+        user.click("Informationspaket per Post zusenden");
+        user.fill("E-Mail Adresse hier eingeben", "zoe@mail.example");
+        user.click("Informationspaket anfordern", Role::Button);
+        QTRY_COMPARE(server.requests.size(), 1);
+
+        user.tab("Wochen");
+        const QPoint firstTab = user.reach(user.find("Start"));
+        user.clock.advance(Http::timeout);
+        QTRY_VERIFY(user.shows(notice));
+        user.click(firstTab);
+        QVERIFY(user.shows(notice) && user.title() == u"Wochenübersicht");
+        user.click("OK");
+        QVERIFY(!user.shows(notice));
+
+        user.tab("Start");
+        user.click("Zurück");
+        QCOMPARE(user.entry("E-Mail Adresse hier eingeben"), "zoe@mail.example");
+        QVERIFY(!user.isTicked("Informationspaket per Post zusenden"));
+    }
+};
+
+QTEST_MAIN(tst_Partner)
+#include "tst_Partner.moc"

@@ -1,0 +1,226 @@
+#include "support/AppDriver.h"
+
+#include "Content/Namen.h"
+#include "Content/ViewHandler.h"
+#include "views/Ziele.h"
+
+#include <QGuiApplication>
+
+namespace {
+
+void collect(QAccessibleInterface *parent, QAccessible::Role role, QList<QQuickItem *> &found)
+{
+    for (int i = 0, count = parent->childCount(); i < count; ++i) {
+        QAccessibleInterface *child = parent->child(i);
+        auto *item = qobject_cast<QQuickItem *>(child->object());
+        if (!item->isVisible() || !item->isEnabled())
+            continue;
+        if (role == QAccessible::NoRole || child->role() == role)
+            found += item;
+        collect(child, role, found);
+    }
+}
+
+QList<QQuickItem *> flickables(QQuickItem *root)
+{
+    QList<QQuickItem *> found;
+    for (QQuickItem *child : root->childItems()) {
+        if (child->inherits("QQuickFlickable"))
+            found += child;
+        found += flickables(child);
+    }
+    return found;
+}
+
+QPointingDevice *touchScreen()
+{
+    static QPointingDevice *const device = [] {
+        QPointingDevice *created = QTest::createTouchDevice();
+        created->setParent(qApp);
+        return created;
+    }();
+    return device;
+}
+
+} // namespace
+
+AppDriver::AppDriver(const QString &device, const AdFactory &makeAds) : Sandbox(device, makeAds) {}
+
+void AppDriver::useOffscreenPlatform()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+}
+
+void AppDriver::start()
+{
+    if (m_app) {
+        m_app.reset();
+        reopenStore();
+    }
+    m_app = std::make_unique<App_Template>(store());
+    window().show();
+    window().requestActivate();
+    if (!QTest::qWaitForWindowActive(&window()))
+        qWarning("The window does not become active.");
+    settle();
+}
+
+void AppDriver::startAccepted()
+{
+    store().set(Schluessel::startNummer, "1");
+    start();
+}
+
+void AppDriver::open(const Destination &destination)
+{
+    m_app->navigator()->popToFirst();
+    m_app->navigator()->push(destination);
+    settle();
+}
+
+QList<Destination> AppDriver::allScreens()
+{
+    QList<Destination> screens;
+    for (const Record &kopf : ViewHandler::gibAlleInitalenViewKoepfe(store())) {
+        if (const Destination view = Ziel::ansicht(kopf.text(Feld::ViewID)); !screens.contains(view))
+            screens += view;
+    }
+    for (const Record &gruppe : ViewHandler::gibAlleViewGruppen(keineSortiereung, store())) {
+        if (const QString id = gruppe.text(Feld::ViewGruppeID); id != Gruppe::AllgemeineTexte && id != Gruppe::QRV)
+            screens += Ziel::liste(id);
+    }
+    return screens;
+}
+
+QList<QQuickItem *> AppDriver::items(QAccessible::Role role)
+{
+    QList<QQuickItem *> found;
+    collect(window().accessibleRoot(), role, found);
+    return found;
+}
+
+QStringList AppDriver::names(QAccessible::Role role)
+{
+    QStringList found;
+    for (QQuickItem *item : items(role))
+        found += accessible(item).text(QAccessible::Name);
+    return found;
+}
+
+QQuickItem *AppDriver::find(const QString &name, QAccessible::Role role)
+{
+    QQuickItem *found = nullptr;
+    for (QQuickItem *item : items(role)) {
+        if (accessible(item).text(QAccessible::Name) != name)
+            continue;
+        if (item->activeFocusOnTab())
+            return item;
+        found = found ? found : item;
+    }
+    return found;
+}
+
+QQuickItem *AppDriver::scroller()
+{
+    return flickables(window().rootObject()).first();
+}
+
+QPoint AppDriver::reach(QQuickItem *item)
+{
+    // A text area's editor can be higher than the frame that shows it.
+    const QList<QQuickItem *> frames = flickables(scroller());
+    const auto frame = std::ranges::find_if(frames, [&](QQuickItem *inner) { return inner->isAncestorOf(item); });
+    const QQuickItem *shown = frame == frames.end() ? item : *frame;
+
+    if (QQuickItem *page = scroller(); page->isAncestorOf(item)) {
+        const qreal top = shown->mapToItem(page, {}).y() + page->property("contentY").toReal();
+        QMetaObject::invokeMethod(page, "reveal", Q_ARG(double, top), Q_ARG(double, shown->height()));
+    }
+    return area(shown).center().toPoint();
+}
+
+void AppDriver::click(const QString &name, QAccessible::Role role)
+{
+    if (QQuickItem *item = find(name, role))
+        click(reach(item));
+    else
+        qWarning("There is no \"%s\" on \"%s\".", qUtf8Printable(name), qUtf8Printable(title()));
+}
+
+void AppDriver::click(QPoint position)
+{
+    QTest::mouseClick(&window(), Qt::LeftButton, {}, position);
+    settle();
+}
+
+void AppDriver::drag(QPoint from, QPoint distance)
+{
+    constexpr int steps = 12;
+    QTest::touchEvent(&window(), touchScreen()).press(0, from);
+    for (int step = 1; step <= steps && !distance.isNull(); ++step) {
+        QTest::touchEvent(&window(), touchScreen()).move(0, from + distance * step / steps);
+        // Qt Quick merges the moves between two frames.
+        settle();
+    }
+    QTest::touchEvent(&window(), touchScreen()).release(0, from + distance);
+    settle();
+}
+
+void AppDriver::turnMouseWheel(QPoint position, int notchesDown)
+{
+    QWheelEvent event(position, window().mapToGlobal(position), {}, {0, -120 * notchesDown}, {}, {}, Qt::NoScrollPhase,
+                      false);
+    QGuiApplication::sendEvent(&window(), &event);
+    settle();
+}
+
+void AppDriver::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(&window(), key, modifiers);
+    settle();
+}
+
+void AppDriver::type(const QString &text)
+{
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QGuiApplication::sendEvent(window().focusObject(), &event);
+    settle();
+}
+
+void AppDriver::fill(const QString &prompt, const QString &text)
+{
+    click(prompt, QAccessible::EditableText);
+    press(Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        press(Qt::Key_Delete);
+    else
+        type(text);
+}
+
+void AppDriver::resize(QSize size)
+{
+    window().resize(size);
+    if (!QTest::qWaitFor([&] { return window().rootObject()->size() == QSizeF(size); }))
+        qWarning("The window does not take its new size.");
+    settle();
+}
+
+void AppDriver::settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QEvent frame(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&window(), &frame);
+}
+
+bool AppDriver::waitUntilStill()
+{
+    return QTest::qWaitFor(
+        [this] {
+            return std::ranges::none_of(flickables(window().rootObject()),
+                                        [](const QQuickItem *item) { return item->property("moving").toBool(); });
+        },
+        20000);
+}
