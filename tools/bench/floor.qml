@@ -1,0 +1,7 @@
+import QtQuick
+
+Text {
+    width: 390
+    height: 780
+    text: "Guten Abend"
+}
