@@ -3,11 +3,13 @@
 #include "Content/DesignHandler.h"
 #include "Content/MetadatenHandler.h"
 #include "Content/Namen.h"
+#include "Content/Tabellen.h"
 #include "Content/ViewHandler.h"
 #include "framework/ArtProvider.h"
 #include "platform/Environment.h"
 #include "skins/Styles.h"
 #include "views/StandardView.h"
+#include "views/StandardViewInnerClass0.h"
 #include "views/ViewsInGruppe.h"
 #include "views/Ziele.h"
 
@@ -16,6 +18,7 @@
 
 namespace {
 
+const QUrl mainView("qrc:/qt/qml/Nestaria/App/Main.qml");
 constexpr double largestPhoneInches = 9;
 constexpr QSizeF smallestWindow(640, 600);
 
@@ -34,11 +37,22 @@ App_Template::App_Template(Store &persistenzManager)
       m_localAds(qobject_cast<LocalAdService *>(&Environment::current().ads)),
       m_navigator(persistenzManager, m_styles)
 {
+    // The tables and the QML files are read on other threads while this one sets up fonts and window.
+    Tabellen::liesVoraus(MetadatenHandler::gibEingestellteSprachID(m_persistenzManager));
+    m_window.engine()->addImportPath("qrc:/qt/qml");
+    preload(mainView);
     installStyleSheet(m_styles);
     initializeHandler();
+    preload(m_styles.rule(TabBar::selector).skin);
+    preload(StandardView::seite);
+    preload(StandardViewInnerClass0::ansicht);
+    for (const QUrl &skin : m_styles.skins())
+        preload(skin);
+
     createNotice();
     createWindow();
     creationCompleteHandler();
+    m_styles.hyphenation.setWords(ViewHandler::gibTrennungen(m_persistenzManager));
     m_navigator.start();
 
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
@@ -90,7 +104,6 @@ void App_Template::initializeHandler()
     MetadatenHandler::setzeSystemSprache(m_persistenzManager, device.language);
     DesignHandler::speicherGeraeteklasse(m_persistenzManager, tablet ? "tablet" : "telefon");
     applyDeviceClass(m_styles, tablet);
-    m_styles.hyphenation.setWords(ViewHandler::gibTrennungen(m_persistenzManager));
     addTabs();
 }
 
@@ -105,6 +118,11 @@ void App_Template::addTabs()
     m_navigator.addTab("Favoriten", "Icon_Stern", Ziel::liste(Gruppe::Favoriten));
     m_navigator.addTab("Stammzellen", "LOGO_QRV_64", Ziel::ansicht(Ansicht::QRV_Start));
     m_navigator.addTab("Apps", "Icon_Quelvora", Ziel::ansicht(Ansicht::weitereQuelvoraApps));
+}
+
+void App_Template::preload(const QUrl &view)
+{
+    new QQmlComponent(m_window.engine(), view, QQmlComponent::Asynchronous, m_window.engine());
 }
 
 void App_Template::createNotice()
@@ -132,10 +150,9 @@ void App_Template::createWindow()
     connect(keyboard, &QInputMethod::visibleChanged, this, &App_Template::contentAreaChanged);
     connect(keyboard, &QInputMethod::keyboardRectangleChanged, this, &App_Template::contentAreaChanged);
 
-    m_window.engine()->addImportPath("qrc:/qt/qml");
     m_window.engine()->addImageProvider("art", new ArtProvider(m_unitScale));
     m_window.setInitialProperties({{"app", QVariant::fromValue(this)}});
-    m_window.setSource(QUrl("qrc:/qt/qml/Nestaria/App/Main.qml"));
+    m_window.setSource(mainView);
     if (!m_window.rootObject())
         qFatal("The window cannot be built. Are all of Qt Quick's QML modules installed?");
 }

@@ -40,6 +40,7 @@ private:
     // Start-up and window (App_Template.cpp)
     void initializeHandler();
     void addTabs();
+    void preload(const QUrl &view);
     void createNotice();
     void createWindow();
     void creationCompleteHandler();

@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <future>
+
 namespace {
 
 // Keys of the files that are no fields of a record.
@@ -208,6 +210,29 @@ private:
     QMap<QString, Records> m_wartendeKoepfe;
 };
 
+Tabellen liesSprache(const QString &ordner, const QString &sprachID, const BuildSettings &einstellungen)
+{
+    // The id comes from the store, so it is looked up among the folders rather than trusted as a path.
+    if (!QDir(ordner).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted).contains(sprachID))
+        return {};
+    Tabellen tabellen = Tabellen::lies(ordner + u'/' + sprachID, einstellungen);
+    for (const QString &fehler : std::as_const(tabellen.fehler))
+        qWarning("%s", qUtf8Printable(fehler));
+    return tabellen;
+}
+
+/// The reading thread works on copies; the cache belongs to the main thread alone.
+const std::shared_future<Tabellen> &gelesen(const QString &sprachID, std::launch wann)
+{
+    static std::map<std::pair<QString, QString>, std::shared_future<Tabellen>> cache;
+
+    const Environment &umgebung = Environment::current();
+    std::shared_future<Tabellen> &tabellen = cache[{umgebung.contentFolder, sprachID}];
+    if (!tabellen.valid())
+        tabellen = std::async(wann, liesSprache, umgebung.contentFolder, sprachID, umgebung.settings);
+    return tabellen;
+}
+
 } // namespace
 
 Tabellen Tabellen::lies(const QString &ordner, const BuildSettings &einstellungen)
@@ -217,18 +242,10 @@ Tabellen Tabellen::lies(const QString &ordner, const BuildSettings &einstellunge
 
 Tabellen Tabellen::fuer(const QString &sprachID)
 {
-    static QHash<QString, Tabellen> gelesen;
+    return gelesen(sprachID, std::launch::deferred).get();
+}
 
-    const Environment &umgebung = Environment::current();
-    const QString ordner = umgebung.contentFolder + u'/' + sprachID;
-    if (!gelesen.contains(ordner)) {
-        // The id comes from the store, so it is looked up among the folders rather than trusted as a path.
-        const bool vorhanden = QDir(umgebung.contentFolder)
-                                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted)
-                                   .contains(sprachID);
-        gelesen.insert(ordner, vorhanden ? lies(ordner, umgebung.settings) : Tabellen());
-        for (const QString &fehler : std::as_const(gelesen[ordner].fehler))
-            qWarning("%s", qUtf8Printable(fehler));
-    }
-    return gelesen.value(ordner);
+void Tabellen::liesVoraus(const QString &sprachID)
+{
+    gelesen(sprachID, std::launch::async);
 }

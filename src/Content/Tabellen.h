@@ -18,4 +18,6 @@ struct Tabellen {
 
     /// The tables of a language, read once. Empty for a language that has no folder.
     static Tabellen fuer(const QString &sprachID);
+    /// Starts reading them on another thread, so that the window can be built meanwhile.
+    static void liesVoraus(const QString &sprachID);
 };

@@ -18,6 +18,10 @@ public:
     /// A complete item for this object inside `parent`. It has its size from the start, so text is laid out once.
     /// A negative height leaves the height to the item.
     QQuickItem *createItem(QQuickItem &parent, QSizeF size);
+
+signals:
+    /// The user is working in it, so it should be in view.
+    void used();
 };
 
 /// Shows one object. Unlike a Loader it destroys the old item at once, so the old model may follow straight away.

@@ -30,6 +30,8 @@ Icon *Screen::addActionIcon(const QString &picture, const QString &name, const s
 
 void Screen::scrollTo(qreal position)
 {
+    if (position > 0)
+        emit allRowsNeeded();
     m_scrollPosition = position;
     emit scrollRequested(position);
 }

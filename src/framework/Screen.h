@@ -30,10 +30,13 @@ public:
 
     const ScreenContext &context() const { return m_context; }
     ActionBar *actionBar() const { return m_actionBar; }
+    const QList<Presentable *> &rows() const { return m_rows; }
     bool showsTabBar() const { return m_tabBarVisible; }
     qreal scrollPosition() const { return m_scrollPosition; }
     /// The free space at each side; it grows on a wide screen, to keep lines readable.
-    Q_INVOKABLE qreal sideMargin(qreal width) const;
+    qreal sideMargin(qreal width) const;
+    /// The same with a row's usual inset: where text begins.
+    Q_INVOKABLE qreal textMargin(qreal width) const { return sideMargin(width) + 15; }
 
     /// After the first layout.
     virtual void activate() = 0;
@@ -46,10 +49,13 @@ public:
 signals:
     void scrollPositionChanged();
     void scrollRequested(qreal position);
+    /// When this returns, every row has been laid out.
+    void allRowsNeeded();
 
 protected:
     void addBackIcon(const std::function<void()> &handler);
     Icon *addActionIcon(const QString &picture, const QString &name, const std::function<void()> &handler);
+    void addRow(Presentable *row) { m_rows += row; }
     void hideTabBar() { m_tabBarVisible = false; }
     /// As near as the content allows.
     void scrollTo(qreal position);
@@ -59,6 +65,7 @@ private:
 
     ScreenContext m_context;
     ActionBar *m_actionBar;
+    QList<Presentable *> m_rows;
     Icon *m_backIcon = nullptr;
     bool m_tabBarVisible = true;
     qreal m_scrollPosition = 0;

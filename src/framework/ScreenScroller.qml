@@ -1,46 +1,41 @@
 import QtQuick
 import Nestaria.Framework
 
-// A screen's column of rows. Tells the screen its position and keeps the row with the focus in view.
+// A screen's rows. Tells the screen its position and keeps the row with the focus in view.
 Scroller {
     id: root
 
     required property AppScreen screen
-    default property alias rows: column.data
-    property alias topPadding: column.topPadding
-    property alias bottomPadding: column.bottomPadding
-    readonly property real sideMargin: screen.sideMargin(width)
+    property real topPadding
+    property real bottomPadding
     property Item focusedRow
-
-    function keepInView(row: Item) {
-        focusedRow = row
-        revealFocusedRow()
-    }
 
     function revealFocusedRow() {
         if (focusedRow && focusedRow.activeFocus)
-            reveal(focusedRow.y, focusedRow.height)
+            reveal(column.y + focusedRow.y, focusedRow.height)
     }
 
-    contentHeight: column.height
+    contentHeight: topPadding + column.height + bottomPadding
     onContentYChanged: screen.scrollPosition = contentY
-    onHeightChanged: revealFocusedRow()
+    onOverflowChanged: revealFocusedRow()
 
-    data: [
-        Column {
-            id: column
-            parent: root.contentItem
-            width: root.width
-            onPositioningComplete: root.revealFocusedRow()
-        },
-        Connections {
-            target: root.screen
-
-            function onScrollRequested(position: real) {
-                column.forceLayout()
-                root.scrollTo(position)
-                root.screen.scrollPosition = root.contentY
-            }
+    RowColumn {
+        id: column
+        y: root.topPadding
+        width: root.width
+        screen: root.screen
+        onRowInUse: row => {
+            root.focusedRow = row
+            root.revealFocusedRow()
         }
-    ]
+    }
+
+    Connections {
+        target: root.screen
+
+        function onScrollRequested(position: real) {
+            root.scrollTo(position)
+            root.screen.scrollPosition = root.contentY
+        }
+    }
 }

@@ -26,7 +26,17 @@ QColor Style::background() const
     return fill;
 }
 
-StyleSheet::StyleSheet()
+QList<QUrl> StyleSheet::skins() const
+{
+    QList<QUrl> urls;
+    for (const auto &[selector, style] : m_rules) {
+        if (!style.skin.isEmpty() && !urls.contains(style.skin))
+            urls += style.skin;
+    }
+    return urls;
+}
+
+void StyleSheet::loadFonts()
 {
     static const bool fontsAdded = QFontDatabase::addApplicationFont(":/fonts/Lato-Regular.ttf") >= 0
                                    && QFontDatabase::addApplicationFont(":/fonts/Lato-Bold.ttf") >= 0;

@@ -49,14 +49,16 @@ public:
     qreal lineHeight() const { return 2 * qRound(fontSize * lineSpacing / 2); }
 };
 
-/// The named styles. Constructing a sheet makes the compiled-in fonts available.
+/// The named styles.
 class StyleSheet
 {
 public:
-    StyleSheet();
+    /// Makes the compiled-in fonts available.
+    static void loadFonts();
 
     /// The rule of a selector, made on first use.
     Style &rule(const QString &selector) { return m_rules[selector]; }
+    QList<QUrl> skins() const;
 
     Hyphenation hyphenation;
 

@@ -14,7 +14,8 @@ Item {
         condition: root.model.takesTaps
 
         Pressable {
-            anchors.centerIn: root
+            x: (root.width - width) / 2
+            y: (root.height - height) / 2
             width: Math.max(root.width, Theme.minimumTapSize)
             height: Math.max(root.height, Theme.minimumTapSize)
             control: root.model

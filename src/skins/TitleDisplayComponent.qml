@@ -11,19 +11,13 @@ Item {
     property bool spoken: true
     readonly property bool isTruncated: title.truncated
 
-    implicitWidth: Math.ceil(whole.advanceWidth) + 1
+    implicitWidth: Math.ceil(title.implicitWidth)
     implicitHeight: title.height
     baselineOffset: title.y + title.baselineOffset
 
     Accessible.role: Accessible.StaticText
     Accessible.name: text
     Accessible.ignored: !spoken
-
-    TextMetrics {
-        id: whole
-        text: root.text
-        font: root.style.font
-    }
 
     PlainText {
         id: titleDisplayShadow

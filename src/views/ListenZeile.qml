@@ -6,23 +6,23 @@ import Nestaria.Views
 Pressable {
     id: root
 
-    required property ViewsInGruppeInnerClass0 modelData
-    required property real rand
-    readonly property real luft: Math.round(modelData.style.fontSize / 2.6) + modelData.leerZeile
+    required property ViewsInGruppeInnerClass0 model
+    readonly property real rand: model.seitenRand(width)
+    readonly property real luft: Math.round(model.style.fontSize / 2.6) + model.leerZeile
 
-    height: titel.height + subtitel.height + 2 * luft + modelData.trennLinie
-    visible: modelData.sichtbar
-    control: modelData
+    height: model.sichtbar ? titel.height + subtitel.height + 2 * luft + model.trennLinie : 0
+    visible: model.sichtbar
+    control: model
     radius: 0
-    onHeightChanged: modelData.zeilenHoehe = height
+    onHeightChanged: model.zeilenHoehe = height
 
-    Accessible.description: modelData.subtitel.name
-    Accessible.selected: modelData.ausgewaehlt
+    Accessible.description: model.subtitel.name
+    Accessible.selected: model.ausgewaehlt
 
     Rectangle {
         width: root.width
         height: root.height
-        visible: root.modelData.ausgewaehlt
+        visible: root.model.ausgewaehlt
         color: Theme.quiet
         z: -2
     }
@@ -32,7 +32,7 @@ Pressable {
         x: root.rand
         y: root.luft
         width: root.width - 2 * root.rand
-        model: root.modelData.titelLabel
+        model: root.model.titelLabel
     }
 
     LabelView {
@@ -42,14 +42,14 @@ Pressable {
         width: titel.width
         height: model.name === "" ? 0 : implicitHeight
         visible: model.name !== ""
-        model: root.modelData.subtitel
+        model: root.model.subtitel
     }
 
     Rectangle {
         x: root.rand
         y: root.height - height
         width: root.width - x
-        height: Math.max(root.modelData.trennLinie, Theme.thinnestLine)
+        height: Math.max(root.model.trennLinie, Theme.thinnestLine)
         color: Theme.hairline
     }
 }

@@ -7,6 +7,7 @@
 #include "Content/ViewHandler.h"
 #include "platform/Environment.h"
 #include "platform/Store.h"
+#include "views/StandardViewInnerClass0.h"
 #include "views/Ziele.h"
 
 namespace {
@@ -47,11 +48,6 @@ bool StandardView::kannWiederherstellen(const Record &record, const Store &store
     return !kopf.isEmpty() && hatAusgang;
 }
 
-QUrl StandardView::view() const
-{
-    return QUrl("qrc:/qt/qml/Nestaria/Views/StandardViewSeite.qml");
-}
-
 void StandardView::rememberPosition()
 {
     context().store.set(positionsSchluessel(), Record{{verticalScrollPosition, scrollPosition()}});
@@ -87,8 +83,10 @@ void StandardView::oeffneAppsSeite() const
 void StandardView::baueZeilen()
 {
     const RecordList viewListeInhalt = ViewHandler::gibInhalteVonView(m_viewKopf, Feld::Zeile, context().store);
-    for (const Record &zeile : viewListeInhalt)
+    for (const Record &zeile : viewListeInhalt) {
         m_viewListe += new StandardViewInnerClass0(zeile, *this);
+        addRow(m_viewListe.last());
+    }
 
     // A picture starts right under the title bar, and a heading brings its own space.
     const Record erste = viewListeInhalt.shown().value(0);

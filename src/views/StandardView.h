@@ -2,7 +2,8 @@
 
 #include "Content/DesignHandler.h"
 #include "framework/Screen.h"
-#include "views/StandardViewInnerClass0.h"
+
+class StandardViewInnerClass0;
 
 /// The screen of one view: an article, a partner page or form, or a general page.
 /// Building it also starts the first-start terms and the rating prompt when they are due.
@@ -11,7 +12,6 @@ class StandardView : public Screen
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Built by the navigator")
-    Q_PROPERTY(QQmlListProperty<StandardViewInnerClass0> viewListe READ viewListe CONSTANT FINAL)
     Q_PROPERTY(qreal abstandOben MEMBER m_abstandOben CONSTANT FINAL)
 
 public:
@@ -20,7 +20,9 @@ public:
 
     static bool kannWiederherstellen(const Record &record, const Store &store);
 
-    QUrl view() const override;
+    static inline const QUrl seite{"qrc:/qt/qml/Nestaria/Views/StandardViewSeite.qml"};
+
+    QUrl view() const override { return seite; }
     void activate() override { restorePosition(); }
     void rememberPosition() override;
     void deactivate() override;
@@ -30,7 +32,6 @@ public:
     const Design &design() const { return m_design; }
 
 private:
-    QQmlListProperty<StandardViewInnerClass0> viewListe() { return {this, &m_viewListe}; }
     void pruefeNutzungsbedingungen();
     void oeffneAppsSeite() const;
     void baueZeilen();

@@ -38,7 +38,7 @@ int letzterIndex(const Records &eintraege, const QString &id)
 } // namespace
 
 StandardViewInnerClass0::StandardViewInnerClass0(Record zeile, StandardView &outerDocument)
-    : QObject(&outerDocument),
+    : Presentable(&outerDocument),
       m_zeile(std::move(zeile)),
       m_outerDocument(outerDocument),
       m_hGruppe(new ControlGroup(this)),
@@ -48,6 +48,11 @@ StandardViewInnerClass0::StandardViewInnerClass0(Record zeile, StandardView &out
     m_hGruppe->gap = 20 * outerDocument.design().checkboxScale;
     if (m_sichtbar)
         hGruppe_creationCompleteHandler();
+}
+
+qreal StandardViewInnerClass0::seitenRand(qreal breite) const
+{
+    return m_randlos ? 0 : m_outerDocument.sideMargin(breite);
 }
 
 void StandardViewInnerClass0::setzeLoeschIconStatus(bool status)

@@ -8,7 +8,7 @@ class StandardView;
 class Store;
 
 /// One row of an article. Turns its record into controls, once, and handles what the user does with them.
-class StandardViewInnerClass0 : public QObject
+class StandardViewInnerClass0 : public Presentable
 {
     Q_OBJECT
     QML_ELEMENT
@@ -19,19 +19,22 @@ class StandardViewInnerClass0 : public QObject
     Q_PROPERTY(qreal rechts MEMBER m_rechts CONSTANT FINAL)
     Q_PROPERTY(qreal oben MEMBER m_oben CONSTANT FINAL)
     Q_PROPERTY(qreal unten MEMBER m_unten CONSTANT FINAL)
-    Q_PROPERTY(bool randlos MEMBER m_randlos CONSTANT FINAL)
     Q_PROPERTY(bool sichtbar MEMBER m_sichtbar NOTIFY entfernt FINAL)
 
 public:
     StandardViewInnerClass0(Record zeile, StandardView &outerDocument);
+
+    static inline const QUrl ansicht{"qrc:/qt/qml/Nestaria/Views/ArtikelZeile.qml"};
+
+    QUrl view() const override { return ansicht; }
+    /// The free space beside the row's own insets, on a screen of this width.
+    Q_INVOKABLE qreal seitenRand(qreal breite) const;
 
     /// On a dynamic view: whether the delete icon acts.
     void setzeLoeschIconStatus(bool status);
 
 signals:
     void entfernt();
-    /// The user has typed into the row.
-    void getippt();
 
 private:
     // Building (StandardViewInnerClass0.cpp). Each step tests its own field.

@@ -38,7 +38,7 @@ void StandardViewInnerClass0::textInput_inputComplete(const QString &text)
 {
     if (!text.isEmpty() || !gibGespeichertenText(schluessel()).isEmpty())
         speicherText(schluessel(), text);
-    emit getippt();
+    emit used();
 }
 
 void StandardViewInnerClass0::dataInput_indexChangeHandler(QDate datum)

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Nestaria.Framework
 import Nestaria.Views
@@ -16,23 +15,11 @@ Item {
     }
 
     ScreenScroller {
-        id: scroller
         y: actionBar.height
         width: root.width
         height: root.height - y
         screen: root.model
         topPadding: root.model.abstandOben
         bottomPadding: 30
-
-        Repeater {
-            model: root.model.viewListe
-
-            ArtikelZeile {
-                id: zeile
-                width: root.width
-                seitenRand: scroller.sideMargin
-                onGebraucht: scroller.keepInView(zeile)
-            }
-        }
     }
 }

@@ -8,6 +8,7 @@
 #include "platform/Environment.h"
 #include "platform/Store.h"
 #include "skins/Styles.h"
+#include "views/ViewsInGruppeInnerClass0.h"
 #include "views/Ziele.h"
 
 namespace {
@@ -76,12 +77,13 @@ void ViewsInGruppe::baueZeilen()
     for (Record eintrag : m_listenInhalt) {
         if (eintrag.text(Feld::ViewID) == aktuelleWoche)
             eintrag = eintrag.with({{Feld::TitelFarbe, "blue"}, {Feld::SubtitelFarbe, "blue"}});
-        auto *zeile = new ViewsInGruppeInnerClass0(eintrag, design, context().styles, this);
+        auto *zeile = new ViewsInGruppeInnerClass0(eintrag, design, *this);
         connect(zeile, &Control::tapped, this, [this, zeile] { angezeigteListe_changeHandler(*zeile); });
-        m_zeilen += zeile;
+        m_angezeigteListe += zeile;
+        addRow(zeile);
     }
 
-    if (m_zeilen.isEmpty() && m_viewGruppeID == Gruppe::Favoriten)
+    if (m_angezeigteListe.isEmpty() && m_viewGruppeID == Gruppe::Favoriten)
         m_leerHinweis = new Label("Tippe in einem Artikel auf den Stern, dann findest du ihn hier wieder.",
                                   context().styles, Stil::Liste_Subtitel, this);
 }
@@ -116,7 +118,7 @@ int ViewsInGruppe::bestimmeAktuelleWoche()
 void ViewsInGruppe::filter()
 {
     m_listenInhalt.setFilter([this](const Record &eintrag) { return filterMyArrayCollection(eintrag); });
-    for (ViewsInGruppeInnerClass0 *zeile : std::as_const(m_zeilen)) {
+    for (ViewsInGruppeInnerClass0 *zeile : std::as_const(m_angezeigteListe)) {
         const bool passt = ViewHandler::pruefeKopfInListe(m_listenInhalt, zeile->eintrag);
         if (std::exchange(zeile->sichtbar, passt) != passt)
             emit zeile->changed();
@@ -131,7 +133,7 @@ bool ViewsInGruppe::filterMyArrayCollection(const Record &eintrag) const
 
 ViewsInGruppe::Zeilen ViewsInGruppe::sichtbareZeilen() const
 {
-    Zeilen zeilen = m_zeilen;
+    Zeilen zeilen = m_angezeigteListe;
     zeilen.removeIf([](const ViewsInGruppeInnerClass0 *zeile) { return !zeile->sichtbar; });
     return zeilen;
 }
@@ -160,6 +162,8 @@ void ViewsInGruppe::restoreStatus()
         return;
 
     const double oberste = status.number(ListenStatus::topItemIndex).value_or(0);
+    if (oberste > 0)
+        emit allRowsNeeded();
     qreal position = status.number(ListenStatus::indexOffset).value_or(0);
     for (int i = 0; i < zeilen.size() && i < oberste; ++i)
         position += zeilen[i]->zeilenHoehe;
@@ -170,7 +174,7 @@ void ViewsInGruppe::angezeigteListe_changeHandler(ViewsInGruppeInnerClass0 &zeil
 {
     if (zeile.ausgewaehlt)
         return;
-    for (ViewsInGruppeInnerClass0 *jede : std::as_const(m_zeilen)) {
+    for (ViewsInGruppeInnerClass0 *jede : std::as_const(m_angezeigteListe)) {
         if (std::exchange(jede->ausgewaehlt, jede == &zeile) != (jede == &zeile))
             emit jede->changed();
     }

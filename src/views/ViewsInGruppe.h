@@ -2,7 +2,8 @@
 
 #include "framework/Screen.h"
 #include "platform/RecordList.h"
-#include "views/ViewsInGruppeInnerClass0.h"
+
+class ViewsInGruppeInnerClass0;
 
 /// The screen that lists a group's entries, with search and the current week marked.
 class ViewsInGruppe : public Screen
@@ -11,7 +12,6 @@ class ViewsInGruppe : public Screen
     QML_ELEMENT
     QML_UNCREATABLE("Built by the navigator")
     Q_PROPERTY(TextField *suchText MEMBER m_suchText CONSTANT FINAL)
-    Q_PROPERTY(QQmlListProperty<ViewsInGruppeInnerClass0> angezeigteListe READ angezeigteListe CONSTANT FINAL)
     Q_PROPERTY(Label *leerHinweis MEMBER m_leerHinweis CONSTANT FINAL)
 
 public:
@@ -24,8 +24,6 @@ public:
     void activate() override { restoreStatus(); }
     void rememberPosition() override { saveStatus(); }
 
-    /// One renderer for each entry, those that the search hides included.
-    QQmlListProperty<ViewsInGruppeInnerClass0> angezeigteListe() { return {this, &m_zeilen}; }
     void neuenViewPushen(const Record &eintrag);
 
 private:
@@ -45,7 +43,7 @@ private:
     QString m_viewGruppeID;
     Record m_viewGruppenKopf;
     RecordList m_listenInhalt;
-    Zeilen m_zeilen;
+    Zeilen m_angezeigteListe; ///< those that the search hides included
     TextField *m_suchText = nullptr;
     Label *m_leerHinweis = nullptr;
 };

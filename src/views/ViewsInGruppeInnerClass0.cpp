@@ -20,14 +20,14 @@ void faerbe(Label &label, const Record &eintrag, const QString &feld, const QCol
 
 } // namespace
 
-ViewsInGruppeInnerClass0::ViewsInGruppeInnerClass0(const Record &eintrag, const Design &design, StyleSheet &styles,
-                                                   QObject *parent)
-    : Control(styles.rule(Stil::Liste_Titel), parent),
+ViewsInGruppeInnerClass0::ViewsInGruppeInnerClass0(const Record &eintrag, const Design &design, Screen &screen)
+    : Control(screen.context().styles.rule(Stil::Liste_Titel), &screen),
       eintrag(eintrag),
-      TitelLabel(new Label(eintrag.text(Feld::ViewTitel), styles, Stil::Liste_Titel, this)),
-      Subtitel(new Label(eintrag.text(Feld::ViewSubtitel), styles, Stil::Liste_Subtitel, this)),
+      TitelLabel(new Label(eintrag.text(Feld::ViewTitel), screen.context().styles, Stil::Liste_Titel, this)),
+      Subtitel(new Label(eintrag.text(Feld::ViewSubtitel), screen.context().styles, Stil::Liste_Subtitel, this)),
       leerZeile(design.Liste_LeereZeile),
-      trennLinie(design.Liste_TrennLinie)
+      trennLinie(design.Liste_TrennLinie),
+      m_screen(screen)
 {
     name = TitelLabel->name;
     role = QAccessible::ListItem;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Content/DesignHandler.h"
-#include "framework/Controls.h"
+#include "framework/Screen.h"
 #include "platform/Record.h"
 
 /// One entry of a group's list: title and subtitle between two spacers, over a separator.
@@ -19,7 +19,10 @@ class ViewsInGruppeInnerClass0 : public Control
     Q_PROPERTY(qreal zeilenHoehe MEMBER zeilenHoehe NOTIFY zeilenHoeheChanged FINAL)
 
 public:
-    ViewsInGruppeInnerClass0(const Record &eintrag, const Design &design, StyleSheet &styles, QObject *parent);
+    ViewsInGruppeInnerClass0(const Record &eintrag, const Design &design, Screen &screen);
+
+    QUrl view() const override { return QUrl("qrc:/qt/qml/Nestaria/Views/ListenZeile.qml"); }
+    Q_INVOKABLE qreal seitenRand(qreal breite) const { return m_screen.textMargin(breite); }
 
     const Record eintrag;
     Label *TitelLabel;
@@ -32,4 +35,7 @@ public:
 
 signals:
     void zeilenHoeheChanged();
+
+private:
+    const Screen &m_screen;
 };

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Nestaria.Framework
 import Nestaria.Views
@@ -7,7 +6,7 @@ Item {
     id: root
 
     required property ViewsInGruppe model
-    readonly property real rand: angezeigteListe.sideMargin + 15
+    readonly property real rand: model.textMargin(width)
 
     Presenter {
         id: actionBar
@@ -36,17 +35,6 @@ Item {
 
         Accessible.role: Accessible.List
         Accessible.name: root.model.actionBar.name
-
-        Repeater {
-            model: root.model.angezeigteListe
-
-            ListenZeile {
-                id: zeile
-                width: root.width
-                rand: root.rand
-                onActiveFocusChanged: if (activeFocus) angezeigteListe.keepInView(zeile)
-            }
-        }
     }
 
     Presenter {

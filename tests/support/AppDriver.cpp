@@ -213,6 +213,8 @@ void AppDriver::settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QEvent frame(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(&window(), &frame);
+    // The rows out of view follow the first frame.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
 bool AppDriver::waitUntilStill()

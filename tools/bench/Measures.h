@@ -14,6 +14,7 @@ inline double millisecondsNow()
 inline double megabytes(const QByteArray &measure)
 {
     QFile status("/proc/self/status");
-    const QByteArrayList words = status.open(QIODevice::ReadOnly) ? status.readAll().simplified().split(' ') : QByteArrayList();
+    const QByteArrayList words =
+        status.open(QIODevice::ReadOnly) ? status.readAll().simplified().split(' ') : QByteArrayList();
     return words.value(words.indexOf(measure + ':') + 1).toDouble() / 1024;
 }

@@ -27,8 +27,8 @@ public:
     void add(const QString &what, double measured, double floor, const char *unit, double target)
     {
         const bool met = measured <= target * floor;
-        std::printf("%-40s %7.2f %-2s against %7.2f %-2s  %5.2f x  (at most %4.2f)  %s\n", qUtf8Printable(what), measured,
-                    unit, floor, unit, measured / floor, target, verdict(met));
+        std::printf("%-40s %7.2f %-2s against %7.2f %-2s  %5.2f x  (at most %4.2f)  %s\n", qUtf8Printable(what),
+                    measured, unit, floor, unit, measured / floor, target, verdict(met));
     }
 
     void addIdleFrames(qsizetype frames)
