@@ -14,11 +14,9 @@
 #include "views/Ziele.h"
 
 #include <QGuiApplication>
-#include <QQmlEngine>
 
 namespace {
 
-const QUrl mainView("qrc:/qt/qml/Nestaria/App/Main.qml");
 constexpr double largestPhoneInches = 9;
 constexpr QSizeF smallestWindow(640, 600);
 
@@ -29,26 +27,31 @@ TabNavigator::ScreenKind screenKind()
             &Kind::kannWiederherstellen};
 }
 
+/// Starts reading a QML file in the background; whoever needs it before that is done waits.
+QQmlComponent *preload(QQmlEngine *engine, const QUrl &view)
+{
+    return new QQmlComponent(engine, view, QQmlComponent::Asynchronous, engine);
+}
+
+QQmlComponent *preloadMainView(QQmlEngine *engine)
+{
+    engine->addImportPath("qrc:/qt/qml");
+    return preload(engine, QUrl("qrc:/qt/qml/Nestaria/App/Main.qml"));
+}
+
 } // namespace
 
-App_Template::App_Template(Store &persistenzManager)
-    : m_persistenzManager(persistenzManager),
+App_Template::App_Template(const QString &storePath)
+    : m_mainView(preloadMainView(&m_engine)),
+      m_persistenzManager(storePath),
+      m_navigator(m_persistenzManager, m_styles),
       m_unitScale(Environment::current().device.unitScale()),
-      m_localAds(qobject_cast<LocalAdService *>(&Environment::current().ads)),
-      m_navigator(persistenzManager, m_styles)
+      m_localAds(qobject_cast<LocalAdService *>(&Environment::current().ads))
 {
-    // The tables and the QML files are read on other threads while this one sets up fonts and window.
     Tabellen::liesVoraus(MetadatenHandler::gibEingestellteSprachID(m_persistenzManager));
-    m_window.engine()->addImportPath("qrc:/qt/qml");
-    preload(mainView);
     installStyleSheet(m_styles);
     initializeHandler();
-    preload(m_styles.rule(TabBar::selector).skin);
-    preload(StandardView::seite);
-    preload(StandardViewInnerClass0::ansicht);
-    for (const QUrl &skin : m_styles.skins())
-        preload(skin);
-
+    preloadFirstScreen();
     createNotice();
     createWindow();
     creationCompleteHandler();
@@ -64,11 +67,12 @@ App_Template::App_Template(Store &persistenzManager)
 App_Template::~App_Template()
 {
     suspend();
-    m_window.removeEventFilter(this);
-    m_window.disconnect(this);
+    m_window->removeEventFilter(this);
+    m_window->disconnect(this);
+    // The items go before the screens and styles they show.
+    m_window->setSource({});
     // Qt's picture cache outlives the window, and holds drawings made for this device's scale.
-    m_window.setSource({});
-    m_window.releaseResources();
+    m_window->releaseResources();
 }
 
 QRectF App_Template::contentArea() const
@@ -120,9 +124,12 @@ void App_Template::addTabs()
     m_navigator.addTab("Apps", "Icon_Quelvora", Ziel::ansicht(Ansicht::weitereQuelvoraApps));
 }
 
-void App_Template::preload(const QUrl &view)
+void App_Template::preloadFirstScreen()
 {
-    new QQmlComponent(m_window.engine(), view, QQmlComponent::Asynchronous, m_window.engine());
+    const QList<QUrl> first{m_styles.rule(TabBar::selector).skin, StandardView::seite,
+                            StandardViewInnerClass0::ansicht};
+    for (const QUrl &view : first + m_styles.skins())
+        preload(&m_engine, view);
 }
 
 void App_Template::createNotice()
@@ -138,22 +145,28 @@ void App_Template::createNotice()
 
 void App_Template::createWindow()
 {
-    m_window.setTitle(MetadatenHandler::appName);
-    m_window.setColor(Theme::page);
-    m_window.setMinimumSize((smallestWindow * m_unitScale).toSize());
-    m_window.resize(Environment::current().device.windowSize);
-    m_window.setResizeMode(QQuickView::SizeRootObjectToView);
-    m_window.installEventFilter(this);
-    connect(&m_window, &QWindow::widthChanged, this, &App_Template::contentAreaChanged);
-    connect(&m_window, &QWindow::heightChanged, this, &App_Template::contentAreaChanged);
+    // Some of the loader's steps need this thread, so it is waited for first. A window that exists while fonts are
+    // added would lay out all its text a second time.
+    const QQmlComponent loaded(&m_engine, m_mainView->url());
+    m_fonts.get();
+
+    m_window = std::make_unique<QQuickView>(&m_engine, nullptr);
+    m_window->setTitle(MetadatenHandler::appName);
+    m_window->setColor(Theme::page);
+    m_window->setMinimumSize((smallestWindow * m_unitScale).toSize());
+    m_window->resize(Environment::current().device.windowSize);
+    m_window->setResizeMode(QQuickView::SizeRootObjectToView);
+    m_window->installEventFilter(this);
+    connect(m_window.get(), &QWindow::widthChanged, this, &App_Template::contentAreaChanged);
+    connect(m_window.get(), &QWindow::heightChanged, this, &App_Template::contentAreaChanged);
     const QInputMethod *keyboard = QGuiApplication::inputMethod();
     connect(keyboard, &QInputMethod::visibleChanged, this, &App_Template::contentAreaChanged);
     connect(keyboard, &QInputMethod::keyboardRectangleChanged, this, &App_Template::contentAreaChanged);
 
-    m_window.engine()->addImageProvider("art", new ArtProvider(m_unitScale));
-    m_window.setInitialProperties({{"app", QVariant::fromValue(this)}});
-    m_window.setSource(mainView);
-    if (!m_window.rootObject())
+    m_engine.addImageProvider("art", new ArtProvider(m_unitScale));
+    m_window->setInitialProperties({{"app", QVariant::fromValue(this)}});
+    m_window->setSource(loaded.url());
+    if (!m_window->rootObject())
         qFatal("The window cannot be built. Are all of Qt Quick's QML modules installed?");
 }
 
@@ -190,5 +203,5 @@ void App_Template::suspend()
 
 QSizeF App_Template::ownerSize() const
 {
-    return QSizeF(m_window.size()) / m_unitScale;
+    return QSizeF(m_window->size()) / m_unitScale;
 }

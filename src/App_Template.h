@@ -2,8 +2,12 @@
 
 #include "ads/LocalAdService.h"
 #include "framework/TabNavigator.h"
+#include "platform/Store.h"
 
+#include <QQmlEngine>
 #include <QQuickView>
+
+#include <future>
 
 /// The application: its window, the six tabs and the ads. It needs an `Environment` in force for all its life.
 class App_Template : public QObject
@@ -21,10 +25,11 @@ class App_Template : public QObject
 
 public:
     /// Starts the app, up to its first screen. The window is not shown yet.
-    explicit App_Template(Store &persistenzManager);
+    explicit App_Template(const QString &storePath);
     ~App_Template() override;
 
-    QQuickView &window() { return m_window; }
+    QQuickView &window() { return *m_window; }
+    Store &store() { return m_persistenzManager; }
     TabNavigator *navigator() { return &m_navigator; }
     /// What the top margin, the banner and an on-screen keyboard leave of the window, in units.
     QRectF contentArea() const;
@@ -40,7 +45,7 @@ private:
     // Start-up and window (App_Template.cpp)
     void initializeHandler();
     void addTabs();
-    void preload(const QUrl &view);
+    void preloadFirstScreen();
     void createNotice();
     void createWindow();
     void creationCompleteHandler();
@@ -59,7 +64,15 @@ private:
     void onReceiveAd(qreal height);
     bool hoeheAngepasst() const { return m_bannerRoom > 0; }
 
-    Store &m_persistenzManager;
+    // Fonts and QML come first: they are read on other threads while the rest is set up.
+    std::future<void> m_fonts = std::async(std::launch::async, StyleSheet::loadFonts);
+    QQmlEngine m_engine;
+    QQmlComponent *m_mainView;
+    Store m_persistenzManager;
+    StyleSheet m_styles;
+    TabNavigator m_navigator;
+    std::unique_ptr<QQuickView> m_window;
+
     qreal m_unitScale;
     LocalAdService *m_localAds; ///< null when a network draws its ads itself
     Clock::Wait m_timerInterestrial;
@@ -67,9 +80,4 @@ private:
     bool m_noticeVisible = false;
     Label *m_noticeText = nullptr;
     Button *m_noticeButton = nullptr;
-
-    // In this order, so that items go before their screens and screens before their styles.
-    StyleSheet m_styles;
-    TabNavigator m_navigator;
-    QQuickView m_window;
 };

@@ -49,9 +49,8 @@ int main(int argc, char *argv[])
     HostUrlOpener urlOpener;
     LocalAdService ads(clock);
     Environment environment(device, clock, urlOpener, ads);
-    Store store(Store::standardPath());
 
-    App_Template app(store);
+    App_Template app(Store::standardPath());
     app.window().setIcon(QPixmap::fromImage(renderArt(":/icons/nestaria.svg", {128, 128})));
     app.window().show();
     return QGuiApplication::exec();

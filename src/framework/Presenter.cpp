@@ -36,6 +36,11 @@ QQuickItem *Presentable::createItem(QQuickItem &parent, QSizeF size)
     return item;
 }
 
+Presenter::~Presenter()
+{
+    destroyTree(m_item);
+}
+
 void Presenter::setModel(Presentable *model)
 {
     if (m_model == model)

@@ -32,6 +32,8 @@ class Presenter : public QQuickItem
     Q_PROPERTY(Presentable *model READ model WRITE setModel NOTIFY modelChanged FINAL)
 
 public:
+    ~Presenter() override;
+
     Presentable *model() const { return m_model; }
     void setModel(Presentable *model);
 

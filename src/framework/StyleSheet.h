@@ -53,7 +53,7 @@ public:
 class StyleSheet
 {
 public:
-    /// Makes the compiled-in fonts available.
+    /// Makes the compiled-in fonts available. Any thread may call this.
     static void loadFonts();
 
     /// The rule of a selector, made on first use.

@@ -48,7 +48,6 @@ void installLabels(StyleSheet &styles)
 
 void installStyleSheet(StyleSheet &styles)
 {
-    StyleSheet::loadFonts();
     installBars(styles);
     installLabels(styles);
     styles.rule(Inhalt_Icon).skin = skin("Icon");

@@ -54,11 +54,10 @@ void AppDriver::useOffscreenPlatform()
 
 void AppDriver::start()
 {
-    if (m_app) {
-        m_app.reset();
-        reopenStore();
-    }
-    m_app = std::make_unique<App_Template>(store());
+    if (!m_app)
+        store().save();
+    m_app.reset();
+    m_app = std::make_unique<App_Template>(storePath());
     window().show();
     window().requestActivate();
     if (!QTest::qWaitForWindowActive(&window()))

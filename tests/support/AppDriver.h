@@ -20,6 +20,8 @@ public:
     void start();
     /// The same for a user who has accepted the terms before.
     void startAccepted();
+    /// The running app's; before the first start, what it will find.
+    Store &store() { return m_app ? m_app->store() : Sandbox::store(); }
     App_Template &app() { return *m_app; }
     QQuickView &window() { return m_app->window(); }
     Screen &screen() { return *m_app->navigator()->screen(); }
