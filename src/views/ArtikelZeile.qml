@@ -27,9 +27,10 @@ FocusScope {
 
     ControlRow {
         id: hGruppe
-        x: root.rand + root.model.links
+        // On a whole pixel, which keeps thin outlines even.
+        x: Math.round((root.rand + root.model.links) / Theme.thinnestLine) * Theme.thinnestLine
         y: root.model.oben
-        width: root.width - x - root.rand - root.model.rechts
+        width: root.width - 2 * x + root.model.links - root.model.rechts
         group: root.model.hGruppe
     }
 }

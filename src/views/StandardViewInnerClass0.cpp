@@ -92,7 +92,7 @@ void StandardViewInnerClass0::baueBullet()
                         design.checkboxScale * (design.istTablet() ? 0.8 : 1));
     // The dot fills only the middle of its box.
     bt->fixedWidth /= 2;
-    m_unten /= 2;
+    m_unten *= 0.75;
 }
 
 void StandardViewInnerClass0::baueCheckbox()
@@ -214,6 +214,7 @@ void StandardViewInnerClass0::baueButton()
     button->height = m_outerDocument.design().ButtonHeight;
     connect(button, &Control::tapped, this, &StandardViewInnerClass0::link_eventHandler);
     m_hGruppe->controls += button;
+    m_oben = tippRand;
     m_links = m_rechts = 15;
 }
 

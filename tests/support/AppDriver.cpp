@@ -82,7 +82,10 @@ QList<Destination> AppDriver::allScreens()
 {
     QList<Destination> screens;
     for (const Record &kopf : ViewHandler::gibAlleInitalenViewKoepfe(store())) {
-        if (const Destination view = Ziel::ansicht(kopf.text(Feld::ViewID)); !screens.contains(view))
+        // The partner's pages are reached by links, which bring a back icon.
+        const QString id = kopf.text(Feld::ViewID);
+        const bool linked = kopf.text(Feld::ViewGruppeID) == Gruppe::QRV && id != Ansicht::QRV_Start;
+        if (const Destination view = linked ? Ziel::ansichtMitZurueck(id) : Ziel::ansicht(id); !screens.contains(view))
             screens += view;
     }
     for (const Record &gruppe : ViewHandler::gibAlleViewGruppen(keineSortiereung, store())) {
