@@ -14,6 +14,7 @@
 #include "views/Ziele.h"
 
 #include <QGuiApplication>
+#include <QStyleHints>
 
 namespace {
 
@@ -79,10 +80,15 @@ QRectF App_Template::contentArea() const
 {
     QRectF area({}, ownerSize());
     area.setTop(topMargin() + m_bannerRoom);
-    const QInputMethod *keyboard = QGuiApplication::inputMethod();
-    if (keyboard->isVisible() && !keyboard->keyboardRectangle().isEmpty())
-        area.setBottom(std::min(area.bottom(), keyboard->keyboardRectangle().top() / m_unitScale));
+    if (const QRectF keyboard = QGuiApplication::inputMethod()->keyboardRectangle(); isKeyboardVisible())
+        area.setBottom(std::min(area.bottom(), keyboard.top() / m_unitScale));
     return area;
+}
+
+bool App_Template::isKeyboardVisible() const
+{
+    const QInputMethod *keyboard = QGuiApplication::inputMethod();
+    return keyboard->isVisible() && !keyboard->keyboardRectangle().isEmpty();
 }
 
 bool App_Template::eventFilter(QObject *, QEvent *event)
@@ -95,8 +101,9 @@ bool App_Template::eventFilter(QObject *, QEvent *event)
 
     if (event->type() != QEvent::KeyPress)
         return false;
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    const bool handled = (key == Qt::Key_Back || key == Qt::Key_Escape) && goBack();
+    const auto *press = static_cast<QKeyEvent *>(event);
+    const bool isBack = press->key() == Qt::Key_Back || press->key() == Qt::Key_Escape;
+    const bool handled = isBack && (press->isAutoRepeat() || goBack());
     event->setAccepted(handled);
     return handled;
 }
@@ -157,6 +164,9 @@ void App_Template::createWindow()
     m_window->resize(Environment::current().device.windowSize);
     m_window->setResizeMode(QQuickView::SizeRootObjectToView);
     m_window->installEventFilter(this);
+    // Scrollers compare this distance with their own coordinates, which are units.
+    static const int dragDistance = QGuiApplication::styleHints()->startDragDistance();
+    QGuiApplication::styleHints()->setStartDragDistance(qRound(dragDistance / m_unitScale));
     connect(m_window.get(), &QWindow::widthChanged, this, &App_Template::contentAreaChanged);
     connect(m_window.get(), &QWindow::heightChanged, this, &App_Template::contentAreaChanged);
     const QInputMethod *keyboard = QGuiApplication::inputMethod();

@@ -19,6 +19,7 @@ class App_Template : public QObject
     Q_PROPERTY(LocalAdService *localAds MEMBER m_localAds CONSTANT FINAL)
     Q_PROPERTY(qreal unitScale MEMBER m_unitScale CONSTANT FINAL)
     Q_PROPERTY(QRectF contentArea READ contentArea NOTIFY contentAreaChanged FINAL)
+    Q_PROPERTY(bool keyboardVisible READ isKeyboardVisible NOTIFY contentAreaChanged FINAL)
     Q_PROPERTY(bool noticeVisible MEMBER m_noticeVisible NOTIFY noticeVisibleChanged FINAL)
     Q_PROPERTY(Label *noticeText MEMBER m_noticeText CONSTANT FINAL)
     Q_PROPERTY(Button *noticeButton MEMBER m_noticeButton CONSTANT FINAL)
@@ -33,6 +34,7 @@ public:
     TabNavigator *navigator() { return &m_navigator; }
     /// What the top margin, the banner and an on-screen keyboard leave of the window, in units.
     QRectF contentArea() const;
+    bool isKeyboardVisible() const;
 
 signals:
     void contentAreaChanged();

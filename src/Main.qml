@@ -52,7 +52,7 @@ Item {
 
             Presenter {
                 width: content.width
-                height: root.app.navigator.tabBarVisible ? tabBar.y : content.height
+                height: tabBar.visible ? tabBar.y : content.height
                 model: root.app.navigator.screen
             }
 
@@ -60,7 +60,7 @@ Item {
                 id: tabBar
                 y: content.height - height
                 width: content.width
-                visible: root.app.navigator.tabBarVisible
+                visible: root.app.navigator.tabBarVisible && !root.app.keyboardVisible
                 model: root.app.navigator.tabBar
             }
         }

@@ -11,44 +11,39 @@
 
 namespace {
 
-/// The device that `--device` names. Prints the usage and ends the program on anything it does not know.
-Device simulatedDevice()
+/// The device that `--device` names. Needs no display; ends the program with the usage on anything it does not know.
+Device simulatedDevice(const QStringList &arguments)
 {
     const QStringList names = Device::simulatedNames();
-    const QCommandLineOption option("device", "The device to present: " + names.join(", ") + '.', "name",
-                                    names.first());
     QCommandLineParser parser;
-    parser.setApplicationDescription("A week-by-week guide for expectant parents.");
-    const QCommandLineOption help = parser.addHelpOption();
-    parser.addOption(option);
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    // The last one is Qt's own.
+    parser.addOptions({{"device", {}, "name", names.first()},
+                       QCommandLineOption(QStringList{"h", "help"}),
+                       {"platform", {}, "name"}});
 
-    const bool parsed = parser.parse(QCoreApplication::arguments());
-    if (parser.isSet(help))
-        parser.showHelp();
-    const std::optional<Device> device = Device::simulated(parser.value(option));
-    if (parsed && device && parser.positionalArguments().isEmpty())
+    const bool understood = parser.parse(arguments) && parser.positionalArguments().isEmpty();
+    const bool help = understood && parser.isSet("help");
+    if (const auto device = Device::simulated(parser.value("device")); understood && device && !help)
         return *device;
-
-    const QString fault = !parsed ? parser.errorText() : device ? "Unexpected argument." : "Unknown device.";
-    std::fprintf(stderr, "%s\n\n%s", qPrintable(fault), qPrintable(parser.helpText()));
-    std::exit(2);
+    std::fprintf(help ? stdout : stderr, "Usage: nestaria [--device %s]\n", qPrintable(names.join(u'|')));
+    std::exit(help ? 0 : 2);
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    const Device simulated = simulatedDevice(QStringList(argv, argv + argc));
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("nestaria");
     QGuiApplication::setApplicationDisplayName(MetadatenHandler::appName);
     QGuiApplication::setDesktopFileName("nestaria");
-    const std::optional<Device> host = hostDevice();
-    const Device device = host ? *host : simulatedDevice();
 
     SystemClock clock;
     HostUrlOpener urlOpener;
     LocalAdService ads(clock);
-    Environment environment(device, clock, urlOpener, ads);
+    Environment environment(hostDevice().value_or(simulated), clock, urlOpener, ads);
 
     App_Template app(Store::standardPath());
     app.window().setIcon(QPixmap::fromImage(renderArt(":/icons/nestaria.svg", {128, 128})));

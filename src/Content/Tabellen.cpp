@@ -104,7 +104,15 @@ private:
     void liesSeite(QJsonObject seite)
     {
         const QJsonArray zeilen = seite.take(Zeilen).toArray();
-        const Record kopf = leereFelder(festeKopfFelder).with(record(seite, seitenFelder));
+        // A page's head has these two as well, unless its file sets them to null.
+        QStringList felder = festeKopfFelder;
+        for (const QString &feld : {FullVersion, NachBewertung}) {
+            if (seite.value(feld).isNull())
+                seite.remove(feld);
+            else
+                felder += feld;
+        }
+        const Record kopf = leereFelder(felder).with(record(seite, seitenFelder));
         if (seite.contains(ViewGruppeID))
             m_tabellen.koepfe += kopf;
         liesZeilen(kopf.text(ViewID), zeilen);

@@ -16,7 +16,7 @@ Rectangle {
     PlainText {
         anchors.centerIn: parent
         text: "Anzeige"
-        font.family: "Lato"
+        font.family: Theme.fontFamily
         font.pixelSize: Math.max(28, root.height / 4)
         color: Theme.muted
 

@@ -17,7 +17,7 @@ Rectangle {
         id: label
         anchors.centerIn: parent
         text: "Anzeige"
-        font.family: "Lato"
+        font.family: Theme.fontFamily
         font.pixelSize: root.step / 2
         color: Theme.muted
 

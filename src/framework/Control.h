@@ -32,7 +32,7 @@ public:
     int role = QAccessible::Button;
     bool checkable = false;
     bool checked = false;
-    bool takesTaps = false; ///< false also where the row around it takes them in its place
+    bool takesTaps = false; ///< of an icon or a label within a row: whether it has a tap area of its own
     qreal height = 0;       ///< 0 leaves it to the skin
     bool alignedRight = false;
     qreal fixedWidth = 0;

@@ -30,7 +30,6 @@ void Icon::show(const QString &picture)
 Button::Button(const QString &label, Style &style, QObject *parent) : Control(style, parent)
 {
     name = label;
-    takesTaps = true;
 }
 
 void TextField::edit(const QString &newText)

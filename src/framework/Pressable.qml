@@ -2,7 +2,7 @@ import QtQuick
 import Nestaria.Framework
 
 // Takes the taps of a control, by finger, mouse, keyboard or screen reader, and shows that it is pressed.
-MouseArea {
+TapArea {
     id: root
 
     required property Control control
@@ -12,6 +12,13 @@ MouseArea {
     readonly property bool checked: control.checked
     property bool focusedByTap: false
 
+    function activate(byTap: bool) {
+        // Taking the focus makes an input hand over the word it is still composing.
+        focusedByTap = byTap
+        forceActiveFocus()
+        control.tap()
+    }
+
     activeFocusOnTab: true
     cursorShape: Qt.PointingHandCursor
 
@@ -19,19 +26,14 @@ MouseArea {
     Accessible.name: control.name
     Accessible.checkable: control.checkable
     Accessible.checked: checked
-    Accessible.onPressAction: control.tap()
-    Accessible.onToggleAction: control.tap()
+    Accessible.onPressAction: activate(true)
+    Accessible.onToggleAction: activate(true)
 
-    Keys.onSpacePressed: control.tap()
-    Keys.onReturnPressed: control.tap()
-
-    onActiveFocusChanged: if (!activeFocus) focusedByTap = false
-    onClicked: {
-        // Taking the focus makes an input hand over the word it is still composing.
-        focusedByTap = true
-        forceActiveFocus()
-        control.tap()
-    }
+    Keys.onSpacePressed: event => { if (!event.isAutoRepeat) activate(false) }
+    Keys.onReturnPressed: event => { if (!event.isAutoRepeat) activate(false) }
+    onTapped: activate(true)
+    // A focus that only pauses, behind another app or an overlay, is still the tap's.
+    onActiveFocusChanged: if (!activeFocus && enabled && Window.active) focusedByTap = false
 
     Rectangle {
         z: -1

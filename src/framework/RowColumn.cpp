@@ -2,6 +2,35 @@
 
 #include <QQuickWindow>
 
+QRectF RowColumn::focusArea(qreal room) const
+{
+    const auto row = std::ranges::find_if(m_items, &QQuickItem::hasActiveFocus);
+    if (row == m_items.end())
+        return {};
+    if ((*row)->height() <= room || !isTyping())
+        return {(*row)->position(), (*row)->size()};
+    const QQuickItem *editor = window()->activeFocusItem();
+    return mapRectFromItem(editor, editor->inputMethodQuery(Qt::ImCursorRectangle).toRectF());
+}
+
+void RowColumn::followTyping()
+{
+    if (isTyping())
+        reportUse();
+}
+
+/// Queued, so that layout and text cursor have caught up.
+void RowColumn::reportUse()
+{
+    QMetaObject::invokeMethod(this, &RowColumn::rowInUse, Qt::QueuedConnection);
+}
+
+bool RowColumn::isTyping() const
+{
+    const QQuickItem *focused = window() ? window()->activeFocusItem() : nullptr;
+    return focused && isAncestorOf(focused) && focused->flags().testFlag(ItemAcceptsInputMethod);
+}
+
 void RowColumn::componentComplete()
 {
     QQuickItem::componentComplete();
@@ -24,12 +53,9 @@ void RowColumn::buildRowsDownTo(qreal bottom)
         Presentable *row = m_screen->rows().at(m_items.size());
         QQuickItem *item = row->createItem(*this, {width(), -1});
         m_items += item;
-        const auto reportUse = [this, item] {
-            if (item->hasActiveFocus())
-                emit rowInUse(item);
-        };
-        connect(item, &QQuickItem::activeFocusChanged, this, reportUse);
-        connect(row, &Presentable::used, this, reportUse);
+        // Not the active focus: that also comes back when the window does.
+        connect(item, &QQuickItem::focusChanged, this, &RowColumn::reportUse);
+        connect(row, &Presentable::used, this, &RowColumn::reportUse);
         connect(item, &QQuickItem::heightChanged, this, &RowColumn::placeRows);
         placeRows();
     }

@@ -40,7 +40,6 @@ Icon *Screen::barIcon(const QString &picture, const QString &name, const std::fu
 {
     auto *icon = new Icon(picture, *m_actionBar->style(), this);
     icon->name = name;
-    icon->takesTaps = true;
     connect(icon, &Icon::tapped, this, handler);
     return icon;
 }

@@ -25,6 +25,8 @@ class Screen : public Presentable
 
 public:
     static inline const QString selector = QStringLiteral("Screen");
+    /// What a row usually adds to the side margin.
+    static constexpr qreal rowInset = 15;
 
     explicit Screen(const ScreenContext &context);
 
@@ -36,7 +38,9 @@ public:
     /// The free space at each side; it grows on a wide screen, to keep lines readable.
     qreal sideMargin(qreal width) const;
     /// The same with a row's usual inset: where text begins.
-    Q_INVOKABLE qreal textMargin(qreal width) const { return sideMargin(width) + 15; }
+    Q_INVOKABLE qreal textMargin(qreal width) const { return sideMargin(width) + rowInset; }
+    /// Only while the screen is being built.
+    Icon *addActionIcon(const QString &picture, const QString &name, const std::function<void()> &handler);
 
     /// After the first layout.
     virtual void activate() = 0;
@@ -54,7 +58,6 @@ signals:
 
 protected:
     void addBackIcon(const std::function<void()> &handler);
-    Icon *addActionIcon(const QString &picture, const QString &name, const std::function<void()> &handler);
     void addRow(Presentable *row) { m_rows += row; }
     void hideTabBar() { m_tabBarVisible = false; }
     /// As near as the content allows.

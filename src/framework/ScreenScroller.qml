@@ -8,25 +8,20 @@ Scroller {
     required property AppScreen screen
     property real topPadding
     property real bottomPadding
-    property Item focusedRow
-
-    function revealFocusedRow() {
-        if (focusedRow && focusedRow.activeFocus)
-            reveal(column.y + focusedRow.y, focusedRow.height)
-    }
 
     contentHeight: topPadding + column.height + bottomPadding
     onContentYChanged: screen.scrollPosition = contentY
-    onOverflowChanged: revealFocusedRow()
+    onOverflowChanged: column.followTyping()
 
     RowColumn {
         id: column
         y: root.topPadding
         width: root.width
         screen: root.screen
-        onRowInUse: row => {
-            root.focusedRow = row
-            root.revealFocusedRow()
+        onRowInUse: {
+            const area = focusArea(root.height)
+            if (area.height > 0)
+                root.reveal(y + area.y, area.height)
         }
     }
 

@@ -4,7 +4,7 @@
 
 QFont Style::font() const
 {
-    QFont font("Lato");
+    QFont font(Theme::fontFamily);
     font.setPixelSize(qRound(fontSize));
     font.setBold(bold);
     // Hinting fits glyphs to units, which are not pixels once the root item has scaled them.

@@ -12,7 +12,6 @@ void TabNavigator::addTab(const QString &label, const QString &icon, const Desti
     auto *tab = new Icon(icon, *m_tabBar->style(), m_tabBar);
     tab->name = label;
     tab->role = QAccessible::PageTab;
-    tab->takesTaps = true;
     tab->checkable = true;
     connect(tab, &Icon::tapped, this, [this, index = m_stacks.size()] { selectTab(index); });
     m_tabBar->tabs += tab;

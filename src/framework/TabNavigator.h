@@ -42,7 +42,6 @@ public:
     Screen *screen() const { return m_screen.get(); }
     TabBar *tabBar() const { return m_tabBar; }
     bool isTabBarVisible() const { return m_screen && m_screen->showsTabBar(); }
-    qsizetype selectedTab() const { return m_selected; }
     const Stack &stack() const { return m_stacks.at(m_selected); }
 
     void push(const Destination &destination);

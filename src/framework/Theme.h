@@ -13,7 +13,6 @@ class Theme : public QObject
     Q_PROPERTY(QColor berry MEMBER berry CONSTANT FINAL)
     Q_PROPERTY(QColor page MEMBER page CONSTANT FINAL)
     Q_PROPERTY(QColor field MEMBER field CONSTANT FINAL)
-    Q_PROPERTY(QColor blush MEMBER blush CONSTANT FINAL)
     Q_PROPERTY(QColor quiet MEMBER quiet CONSTANT FINAL)
     Q_PROPERTY(QColor muted MEMBER muted CONSTANT FINAL)
     Q_PROPERTY(QColor border MEMBER border CONSTANT FINAL)
@@ -21,6 +20,7 @@ class Theme : public QObject
     Q_PROPERTY(QColor pressed MEMBER pressed CONSTANT FINAL)
     Q_PROPERTY(QColor pressedOnBerry MEMBER pressedOnBerry CONSTANT FINAL)
     Q_PROPERTY(QColor scrim MEMBER scrim CONSTANT FINAL)
+    Q_PROPERTY(QString fontFamily MEMBER fontFamily CONSTANT FINAL)
     Q_PROPERTY(qreal minimumTapSize MEMBER minimumTapSize CONSTANT FINAL)
     Q_PROPERTY(qreal thinnestLine MEMBER m_thinnestLine NOTIFY thinnestLineChanged FINAL)
 
@@ -29,7 +29,6 @@ public:
     static constexpr QColor page{0xFF, 0xFB, 0xF7};
     static constexpr QColor cream{0xFF, 0xF3, 0xEC};
     static constexpr QColor field{0xFF, 0xFF, 0xFF};
-    static constexpr QColor blush{0xFB, 0xE4, 0xDC};
     static constexpr QColor quiet{0xEF, 0xEA, 0xE7};
     static constexpr QColor text{0x3B, 0x2B, 0x33};
     static constexpr QColor muted{0x61, 0x61, 0x61};
@@ -38,6 +37,7 @@ public:
     static constexpr QColor pressed{0xE8, 0x83, 0x6F, 0x38};
     static constexpr QColor pressedOnBerry{0xFF, 0xFF, 0xFF, 0x38};
     static constexpr QColor scrim{0x3B, 0x2B, 0x33, 0x99};
+    static inline const QString fontFamily = QStringLiteral("Lato");
     static constexpr qreal minimumTapSize = 86;
 
 signals:

@@ -2,7 +2,7 @@ import QtQuick
 import Nestaria.Framework
 
 // Covers an editor until it has the focus, so that a drag which begins there scrolls and opens no keyboard.
-MouseArea {
+TapArea {
     id: root
 
     required property Item editor
@@ -12,8 +12,8 @@ MouseArea {
 
     visible: !editor.activeFocus
     cursorShape: Qt.IBeamCursor
-    onClicked: mouse => {
-        chosen(mapToItem(editor, mouse.x, mouse.y))
+    onTapped: place => {
+        chosen(mapToItem(editor, place.x, place.y))
         editor.forceActiveFocus()
     }
 

@@ -28,15 +28,25 @@ Item {
     ListView {
         id: wheel
 
+        // New entries make the view start at its first one, which is nobody's choice.
+        property bool refilling: false
+
+        function refill() {
+            refilling = true
+            cancelFlick()
+            model = root.list.entries
+            follow()
+            refilling = false
+        }
+
         // Only the user's turning reaches the list; everything else leads the other way.
         function follow() {
-            if (!moving)
+            if (!moving || refilling)
                 positionViewAtIndex(Math.max(0, root.list.currentIndex), ListView.SnapPosition)
         }
 
         width: root.width
         height: root.height
-        model: root.list.entries
         cacheBuffer: 0
         keyNavigationEnabled: false
         snapMode: ListView.SnapToItem
@@ -49,10 +59,9 @@ Item {
         bottomMargin: 1
         flickDeceleration: 3000
 
-        onCurrentIndexChanged: if (moving) root.list.choose(currentIndex)
-        onMovementEnded: root.list.choose(currentIndex)
-        onCountChanged: follow()
-        Component.onCompleted: follow()
+        onCurrentIndexChanged: if (moving && !refilling) root.list.choose(currentIndex)
+        onMovementEnded: if (!refilling) root.list.choose(currentIndex)
+        Component.onCompleted: refill()
 
         delegate: PlainText {
             required property int index
@@ -69,23 +78,29 @@ Item {
             verticalAlignment: Text.AlignVCenter
         }
 
-        MouseArea {
-            property real turned: 0
-
+        TapArea {
+            id: face
             parent: wheel.contentItem
             y: wheel.contentY
             width: wheel.width
             height: wheel.height
-            onClicked: mouse => root.list.choose(wheel.indexAt(mouse.x, y + mouse.y))
-            onWheel: event => {
-                turned -= event.angleDelta.y / 120
-                root.turn(Math.trunc(turned))
-                turned %= 1
+            onTapped: place => root.list.choose(wheel.indexAt(place.x, y + place.y))
+
+            MouseArea {
+                property real turned: 0
+
+                anchors.fill: parent
+                acceptedButtons: Qt.NoButton
+                onWheel: event => {
+                    turned -= event.angleDelta.y / 120
+                    root.turn(Math.trunc(turned))
+                    turned %= 1
+                }
             }
 
             Rectangle {
                 anchors.fill: parent
-                visible: (parent as MouseArea).containsPress || root.activeFocus
+                visible: face.containsPress || root.activeFocus
                 color: Theme.pressed
             }
         }
@@ -93,6 +108,10 @@ Item {
 
     Connections {
         target: root.list
+
+        function onEntriesChanged() {
+            wheel.refill()
+        }
 
         function onCurrentChanged() {
             wheel.follow()

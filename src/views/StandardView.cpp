@@ -106,8 +106,7 @@ void StandardView::baueIcons(const Record &record)
         addActionIcon("Icon_Phone_Lumo", "Telefonischer Kontakt", oeffnet(Ansicht::QRV_Anruf));
         addActionIcon("Icon_Brief", "Informationspaket per Formular", oeffnet(Ansicht::QRV_Kontakt));
     }
-    if (Ziel::zeigtNoAds(m_viewKopf))
-        addActionIcon("Icon_NoAds", Ziel::noAdsName, [] { Ziel::oeffneStoreSeite(AppCode::DieseApp_FULL, "NoAds"); });
+    Ziel::bieteVollversionAn(*this, m_viewKopf);
     if (m_viewKopf.isSet(Feld::Dynamisch) && !m_viewListe.isEmpty())
         m_iconBearbeiten = addActionIcon({}, {}, [this] { iconBearbeiten_clickHandler(); });
     if (!m_viewKopf.holdsEmptyText(Feld::Favoriten))

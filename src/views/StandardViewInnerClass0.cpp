@@ -215,7 +215,7 @@ void StandardViewInnerClass0::baueButton()
     connect(button, &Control::tapped, this, &StandardViewInnerClass0::link_eventHandler);
     m_hGruppe->controls += button;
     m_oben = tippRand;
-    m_links = m_rechts = 15;
+    m_links = m_rechts = Screen::rowInset;
 }
 
 void StandardViewInnerClass0::baueAuswahl()
@@ -258,7 +258,7 @@ void StandardViewInnerClass0::baueLoeschIcon()
     m_minus->alignedRight = true;
     setzeLoeschIconStatus(false);
     connect(m_minus, &Control::tapped, this, &StandardViewInnerClass0::minus_EventHandler);
-    m_rechts = 15;
+    m_rechts = Screen::rowInset;
 }
 
 /// Centres icons and the text's first line on each other, in a band that makes a tappable row high enough.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/ControlRow.h"
-#include "framework/Controls.h"
+#include "framework/Screen.h"
 #include "platform/Record.h"
 
 class StandardView;
@@ -87,8 +87,8 @@ private:
     Label *m_text = nullptr;
     Label *m_ueberschrift = nullptr;
 
-    qreal m_links = 15;
-    qreal m_rechts = 15;
+    qreal m_links = Screen::rowInset;
+    qreal m_rechts = Screen::rowInset;
     qreal m_oben = 0;
     qreal m_unten;
     bool m_randlos = false; ///< runs from edge to edge, outside the screen's margins

@@ -62,19 +62,18 @@ void ViewsInGruppe::baueIcons(const Record &record)
 {
     if (!record.holdsEmptyText(Feld::ZurueckButton) && !m_viewGruppenKopf.holdsEmptyText(Feld::ZurueckButton))
         addBackIcon([this] { context().navigator.pop(); });
-    if (Ziel::zeigtNoAds(m_viewGruppenKopf))
-        addActionIcon("Icon_NoAds", Ziel::noAdsName, [] { Ziel::oeffneStoreSeite(AppCode::DieseApp_FULL, "NoAds"); });
+    Ziel::bieteVollversionAn(*this, m_viewGruppenKopf);
 }
 
 void ViewsInGruppe::baueZeilen()
 {
-    m_listenInhalt = ViewHandler::gibViewKoepfeAusGruppe(m_viewGruppenKopf, Feld::ViewTitel, context().store);
+    RecordList listenInhalt = ViewHandler::gibViewKoepfeAusGruppe(m_viewGruppenKopf, Feld::ViewTitel, context().store);
     if (m_viewGruppenKopf.text(Feld::ViewGruppeID).contains(Gruppe::Woche))
-        m_listenInhalt = ViewHandler::sortiereListe(m_listenInhalt, Feld::Reihenfolge, false);
+        listenInhalt = ViewHandler::sortiereListe(listenInhalt, Feld::Reihenfolge, false);
 
     const QString aktuelleWoche = Gruppe::Woche + QString::number(bestimmeAktuelleWoche());
     const Design design = DesignHandler().gibDesign(context().store);
-    for (Record eintrag : m_listenInhalt) {
+    for (Record eintrag : listenInhalt) {
         if (eintrag.text(Feld::ViewID) == aktuelleWoche)
             eintrag = eintrag.with({{Feld::TitelFarbe, "blue"}, {Feld::SubtitelFarbe, "blue"}});
         auto *zeile = new ViewsInGruppeInnerClass0(eintrag, design, *this);
@@ -117,9 +116,8 @@ int ViewsInGruppe::bestimmeAktuelleWoche()
 
 void ViewsInGruppe::filter()
 {
-    m_listenInhalt.setFilter([this](const Record &eintrag) { return filterMyArrayCollection(eintrag); });
     for (ViewsInGruppeInnerClass0 *zeile : std::as_const(m_angezeigteListe)) {
-        const bool passt = ViewHandler::pruefeKopfInListe(m_listenInhalt, zeile->eintrag);
+        const bool passt = filterMyArrayCollection(zeile->eintrag);
         if (std::exchange(zeile->sichtbar, passt) != passt)
             emit zeile->changed();
     }

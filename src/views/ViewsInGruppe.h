@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/Screen.h"
-#include "platform/RecordList.h"
 
 class ViewsInGruppeInnerClass0;
 
@@ -42,7 +41,6 @@ private:
 
     QString m_viewGruppeID;
     Record m_viewGruppenKopf;
-    RecordList m_listenInhalt;
     Zeilen m_angezeigteListe; ///< those that the search hides included
     TextField *m_suchText = nullptr;
     Label *m_leerHinweis = nullptr;

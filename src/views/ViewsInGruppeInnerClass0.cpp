@@ -31,8 +31,7 @@ ViewsInGruppeInnerClass0::ViewsInGruppeInnerClass0(const Record &eintrag, const 
 {
     name = TitelLabel->name;
     role = QAccessible::ListItem;
-    takesTaps = true;
-    TitelLabel->spoken = false;
+    TitelLabel->spoken = Subtitel->spoken = false;
 
     faerbe(*TitelLabel, eintrag, Feld::TitelFarbe, Farbe::schwarz);
     faerbe(*Subtitel, eintrag, Feld::SubtitelFarbe, Farbe::grau);

@@ -31,7 +31,8 @@ void Ziel::oeffneStoreSeite(const QString &appCode, const QString &kontext)
     umgebung.urlOpener.open(ToolKit::gibAppURL(appCode, umgebung.device.manufacturer, kontext).text(Feld::appURL));
 }
 
-bool Ziel::zeigtNoAds(const Record &kopfOderGruppe)
+void Ziel::bieteVollversionAn(Screen &screen, const Record &kopfOderGruppe)
 {
-    return !kopfOderGruppe.holdsEmptyText(Feld::NoAds) && MetadatenHandler::appVersion() == u"AD";
+    if (!kopfOderGruppe.holdsEmptyText(Feld::NoAds) && MetadatenHandler::appVersion() == u"AD")
+        screen.addActionIcon("Icon_NoAds", noAdsName, [] { oeffneStoreSeite(AppCode::DieseApp_FULL, "NoAds"); });
 }

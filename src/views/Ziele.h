@@ -16,8 +16,8 @@ Destination ansichtOhneZurueck(const QString &viewID);
 Destination liste(const QString &gruppeID);
 
 void oeffneStoreSeite(const QString &appCode, const QString &kontext);
-/// Whether a head's or a group's screen offers the full edition.
-bool zeigtNoAds(const Record &kopfOderGruppe);
+/// Gives a screen the icon that leads to the full edition, if its head or group asks for it.
+void bieteVollversionAn(Screen &screen, const Record &kopfOderGruppe);
 inline const QString noAdsName = QStringLiteral("Version ohne Werbung");
 
 } // namespace Ziel

@@ -37,7 +37,8 @@ private slots:
         QCOMPARE_LT(user.position(), before);
         QVERIFY(item && !item->hasActiveFocus() && !item->property("checked").toBool());
 
-        user.touch(user.reach(item));
+        // A finger that only wobbles still taps.
+        user.drag(user.reach(item), {0, 7});
         QVERIFY(!item || item->hasActiveFocus());
     }
 
@@ -61,6 +62,12 @@ private slots:
         user.startOn("Kliniktasche");
         QTest::mouseDClick(&user.window(), Qt::LeftButton, {}, user.reach(user.find("Mutterpass")));
         QCOMPARE(user.saved("Kliniktasche060"), "0");
+
+        for (const char *stored : {"1", "0", "1", "0"}) {
+            user.touch(user.reach(user.find("Mutterpass")));
+            QCOMPARE(user.saved("Kliniktasche060"), stored);
+            QVERIFY(!user.find("Mutterpass")->property("containsPress").toBool());
+        }
     }
 
     void theSpinnerHoldsRealDatesAndKeepsThePageStill()
@@ -94,6 +101,44 @@ private slots:
         QCOMPARE(user.position(), position);
     }
 
+    void aShorterMonthDoesNotResetAGlidingDay()
+    {
+        Journey user;
+        user.store().set("GeburtsdatumBE", QDate(2027, 3, 15).startOfDay());
+        user.startAccepted();
+        user.drag(user.reach(user.find("Tag")), {0, -45});
+        user.turnMouseWheel(user.reach(user.find("Monat")), 1);
+        QVERIFY(user.waitUntilStill());
+        QCOMPARE_GE(user.saved("GeburtsdatumBE").toDate(), QDate(2027, 4, 15));
+        QCOMPARE(user.area(user.drawn(user.spinnerDate().section(u' ', 0, 0))).center().toPoint().y(),
+                 user.reach(user.find("Tag")).y());
+    }
+
+    void aTapLeavesNoTraceWhenTheWindowComesBack()
+    {
+        Journey user;
+        user.startOn("Kliniktasche");
+        user.click("Mutterpass");
+        const QImage tapped = user.window().grabWindow();
+        const auto switchApps = [&] {
+            QWindow otherApp;
+            for (QWindow *window : {&otherApp, static_cast<QWindow *>(&user.window())}) {
+                window->show();
+                window->requestActivate();
+                QVERIFY(QTest::qWaitForWindowActive(window));
+            }
+            user.settle();
+        };
+        switchApps();
+        QVERIFY(user.window().grabWindow() == tapped);
+
+        user.turnMouseWheel({200, 400}, 20);
+        const qreal position = user.position();
+        switchApps();
+        user.resize({390, 700});
+        QCOMPARE(user.position(), position);
+    }
+
     void scrollingPastTheSpinnerLeavesTheDate()
     {
         Journey user;
@@ -123,6 +168,14 @@ private slots:
         QVERIFY(!cursorShows());
         user.press(Qt::Key_A);
         QVERIFY(cursorShows());
+
+        // Also where the room is lower than the note's area.
+        user.resize({390, 220});
+        for (int letter = 0; letter < 2; ++letter) {
+            user.press(Qt::Key_B);
+            QVERIFY(cursorShows());
+        }
+        user.resize({390, 780});
 
         const qreal position = user.position();
         user.drag(user.reach(user.find(notesPrompt)), {0, 40});

@@ -42,7 +42,7 @@ QStringList slipsOn(Journey &user)
         const QAccessibleInterface &control = user.accessible(item);
         if (control.text(QAccessible::Name).isEmpty())
             slips += QString("no name: ") + item->metaObject()->className();
-        if (item->inherits("QQuickMouseArea") && item->height() < 86)
+        if (item->inherits("TapArea") && item->height() < 86)
             slips += "too low to tap: " + control.text(QAccessible::Name);
     }
     return slips;

@@ -42,12 +42,17 @@ public:
     /// Visits every view that was written in, after a restart.
     void checkEverything()
     {
+        // Or the rating prompt might cover one of them.
+        m_user.store().set("bewertungsStatus", true);
         restart();
-        for (const QString &view : m_entered.keys()) {
-            m_user.open(Ziel::ansicht(view));
+        QVERIFY(m_notesTyped > 0 && m_boxesTicked > 0);
+        for (const QString &id : m_entered.keys()) {
+            m_user.open(Ziel::ansicht(id));
+            QCOMPARE(view(), id);
             check();
         }
-        qInfo("Notes and ticks of %lld views were checked.", qlonglong(m_entered.size()));
+        qInfo("%d entries in notes and %d ticks, in %lld views.", m_notesTyped, m_boxesTicked,
+              qlonglong(m_entered.size()));
     }
 
 private:
@@ -98,6 +103,15 @@ private:
             tapAt(point);
     }
 
+    /// Not while something glides, which a tap only stops, and not in a window too low to show the item's middle.
+    bool canAimAt(QQuickItem *item)
+    {
+        const QPoint middle = m_user.reach(item);
+        return m_user.isStill()
+               && (!m_user.scroller()->isAncestorOf(item)
+                   || m_user.area(m_user.scroller()).adjusted(0, 2, 0, -2).contains(middle));
+    }
+
     void tapControl()
     {
         QList<QQuickItem *> controls = m_user.items();
@@ -124,7 +138,17 @@ private:
     void turnWheel() { m_user.turnMouseWheel(anyPoint(), m_random.bounded(-6, 7)); }
     void goBack() { m_user.press(m_random.bounded(2) ? Qt::Key_Escape : Qt::Key_Back); }
     void changeTab() { tapItem(anyOf(m_user.items(Role::PageTab))); }
-    void tick() { tapItem(anyOf(boxes())); }
+    /// Unlike a stray tap, an aimed one must flip its box, once.
+    void tick()
+    {
+        QQuickItem *box = anyOf(boxes());
+        if (!box || !canAimAt(box))
+            return;
+        const bool before = box->property("checked").toBool();
+        tapItem(box);
+        QCOMPARE(box->property("checked").toBool(), !before);
+        ++m_boxesTicked;
+    }
     void resize() { m_user.resize({m_random.bounded(320, 900), m_random.bounded(300, 900)}); }
     void passTime()
     {
@@ -142,13 +166,12 @@ private:
     void type()
     {
         QQuickItem *input = anyOf(m_user.items(Role::EditableText));
-        if (!input)
+        if (!input || !canAimAt(input))
             return;
         const bool isNote = m_user.accessible(input).text(QAccessible::Name) == notesPrompt;
-        const QPointer<QQuickItem> focused = input;
         tapItem(input);
-        if (!focused || !focused->hasActiveFocus())
-            return;
+        QVERIFY(input->hasActiveFocus());
+        m_notesTyped += isNote;
 
         QString unused;
         QString &expected = isNote ? m_entered[view()].note : unused;
@@ -185,6 +208,8 @@ private:
     Journey m_user;
     LeadServer m_server{m_user};
     QMap<QString, Entered> m_entered;
+    int m_notesTyped = 0;
+    int m_boxesTicked = 0;
 };
 
 } // namespace

@@ -32,8 +32,9 @@ private slots:
         const QPointer<Screen> left = &user.screen();
         user.tab("Favoriten");
         QVERIFY(!left);
-        const QVariant savedWithoutClosing = user.saved(TabNavigator::storeKey);
-        QCOMPARE(savedWithoutClosing, user.store().value(TabNavigator::storeKey));
+        const QVariantMap savedWithoutClosing = user.saved(TabNavigator::storeKey).toMap();
+        QCOMPARE(savedWithoutClosing["selectedTab"], 3);
+        QCOMPARE(savedWithoutClosing["stacks"].toList().value(2).toList().size(), 2);
 
         user.start();
         QCOMPARE(user.title(), "Favoriten");

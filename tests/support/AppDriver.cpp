@@ -219,12 +219,8 @@ void AppDriver::settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
-bool AppDriver::waitUntilStill()
+bool AppDriver::isStill()
 {
-    return QTest::qWaitFor(
-        [this] {
-            return std::ranges::none_of(flickables(window().rootObject()),
-                                        [](const QQuickItem *item) { return item->property("moving").toBool(); });
-        },
-        20000);
+    return std::ranges::none_of(flickables(window().rootObject()),
+                                [](const QQuickItem *item) { return item->property("moving").toBool(); });
 }

@@ -59,8 +59,12 @@ public:
     void resize(QSize size);
     /// Runs everything that is pending, and lays out.
     void settle();
-    /// Until nothing glides any more.
-    bool waitUntilStill();
+    /// Whether nothing glides.
+    bool isStill();
+    bool waitUntilStill()
+    {
+        return QTest::qWaitFor([this] { return isStill(); }, 20000);
+    }
 
 private:
     std::unique_ptr<App_Template> m_app;

@@ -49,6 +49,12 @@ private:
     bool m_allMet = true;
 };
 
+/// No prompt gets in the way, but every article still costs the save that counts it.
+void postponeRating(Store &store, const QDateTime &now)
+{
+    store.set(Schluessel::zeitpunktSpaeterBewertenMSC, QString::number(now.toMSecsSinceEpoch()));
+}
+
 struct Starts {
     Samples time;
     Samples memory;
@@ -77,10 +83,9 @@ double measureStart(Report &report)
 {
     const QTemporaryDir home;
     {
-        // With the terms accepted and the app rated, every start shows the start page.
         Store store(home.filePath("nestaria/store.sqlite"));
         store.set(Schluessel::startNummer, "1");
-        store.set(Schluessel::bewertungsStatus, true);
+        postponeRating(store, QDateTime::currentDateTime());
         store.save();
     }
     Starts floor;
@@ -128,13 +133,18 @@ double timeOfTapTo(AppDriver &driver, const Destination &screen)
 void measureScreens(Report &report, AppDriver &driver, double floorTime)
 {
     const QList<Destination> screens = driver.allScreens();
-    Samples times;
-    for (const Destination &screen : screens)
-        times += timeOfTapTo(driver, screen);
-    const auto worst = std::ranges::max_element(times);
-    const QString slowest = screens.at(worst - times.begin()).record.fields().first().toString();
-    report.add("tap to next screen, median", median(times), floorTime, "ms", 0.25);
-    report.add("the same, worst (" + slowest.left(22) + ')', *worst, floorTime, "ms", 0.8);
+    Samples fromTop;
+    Samples scrolled;
+    for (const Destination &screen : screens) {
+        fromTop += timeOfTapTo(driver, screen);
+        // Coming back to the end of a screen is the dearest case: every row is laid out before the first frame.
+        driver.settle();
+        driver.scroller()->setProperty("contentY", driver.scroller()->property("overflow"));
+        scrolled += median({timeOfTapTo(driver, screen), timeOfTapTo(driver, screen), timeOfTapTo(driver, screen)});
+    }
+    report.add("tap to next screen, median", median(fromTop), floorTime, "ms", 0.25);
+    report.add("tap to next screen, worst", std::ranges::max(fromTop), floorTime, "ms", 0.8);
+    report.add("back to a screen's end, worst median", std::ranges::max(scrolled), floorTime, "ms", 0.8);
 
     const double before = megabytes("VmRSS");
     for (int change = 1; change <= 2000; ++change)
@@ -207,7 +217,7 @@ int main(int argc, char *argv[])
     const double floorTime = measureStart(report);
 
     AppDriver driver;
-    driver.store().set(Schluessel::bewertungsStatus, true);
+    postponeRating(driver.store(), driver.clock.now());
     driver.startAccepted();
     measureScreens(report, driver, floorTime);
     measureIdleFrames(report, driver);
