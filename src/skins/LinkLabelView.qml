@@ -1,15 +1,19 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Nestaria.Framework
 
 LabelView {
     id: root
 
-    Pressable {
+    When {
         z: -1
-        anchors.centerIn: parent
-        width: root.width
-        height: Math.max(root.height, Theme.minimumTapSize)
-        visible: root.model.takesTaps
-        control: root.model
+        condition: root.model.takesTaps
+
+        Pressable {
+            y: (root.height - height) / 2
+            width: root.width
+            height: Math.max(root.height, Theme.minimumTapSize)
+            control: root.model
+        }
     }
 }
