@@ -6,6 +6,7 @@
 #include "Content/ViewHandler.h"
 #include "support/Sandbox.h"
 
+#include <QCollator>
 #include <QTest>
 
 using namespace Feld;
@@ -64,6 +65,11 @@ private slots:
                                           << "Übersicht|Uhr|x1000|Zukunft";
         QTest::newRow("blanks") << false << "Woche 10|Woche  3|Woche  1 / 2"
                                 << "Woche  1 / 2|Woche  3|Woche 10";
+        QTest::newRow("sharp s, then accents, then case")
+            << false << "Strasse|Maße|Straße|masse|Masse|Mast|Stra|Müll|Mull"
+            << "masse|Masse|Maße|Mast|Mull|Müll|Stra|Strasse|Straße";
+        QTest::newRow("blanks, punctuation, digits, letters") << false << "a1|a b|a-b|ab|a|a?"
+                                                              << "a|a b|a-b|a?|a1|ab";
     }
 
     void sorting()
@@ -73,6 +79,24 @@ private slots:
         const RecordList list = ViewHandler::sortiereListe(listOf("f", given), "f", numeric);
         QTEST(column(list, "f"), "sorted");
         QCOMPARE(column(RecordList(list.source()), "f"), given);
+    }
+
+    /// Over every title, subtitle and order letter of the content.
+    void textsSortAsAGermanCollatorSortsThem()
+    {
+        Records texts;
+        for (const RecordList &records :
+             {ViewHandler::gibAlleInitalenViewKoepfe(store()), ViewHandler::gibAlleViewGruppen(ViewTitel, store())}) {
+            for (const Record &record : records) {
+                for (const QString &field : {ViewTitel, ViewSubtitel, Reihenfolge})
+                    texts += Record{{"f", record.text(field)}};
+            }
+        }
+        QCOMPARE_GT(texts.size(), 400);
+        QStringList expected = column(RecordList(texts), "f").split(u'|');
+        QCollator german{QLocale(QLocale::German)};
+        std::ranges::stable_sort(expected, [&](const QString &a, const QString &b) { return german(a, b); });
+        QCOMPARE(column(ViewHandler::sortiereListe(RecordList(texts), "f", false), "f").split(u'|'), expected);
     }
 
     void groupsListTheirEntries()
