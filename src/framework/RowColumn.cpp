@@ -66,8 +66,7 @@ void RowColumn::componentComplete()
             m_slots[i].known = remembered.heights[i];
     }
 
-    connect(m_screen, &Screen::rowsNeeded, this,
-            [this](qreal bottom) { buildRowsDownTo(bottom + shownPart().height(), false); });
+    connect(m_screen, &Screen::rowsNeeded, this, [this](qreal bottom) { measureRowsDownTo(bottom); });
     connect(m_screen, &Screen::rowsReshaped, this, &RowColumn::placeRows);
     // Built just before the next frame, once the screen has been activated and perhaps scrolled.
     connect(m_scroller, SIGNAL(contentYChanged()), this, SLOT(shownPartChanged()));
@@ -161,6 +160,25 @@ void RowColumn::buildRowsDownTo(qreal bottom, bool all)
     }
 }
 
+/// The rows that will be in view at `bottom` are built; those above them are built only to take their heights, and
+/// let go again, so that a screen opened far down does not hold every row above its place.
+void RowColumn::measureRowsDownTo(qreal bottom)
+{
+    const QScopedValueRollback building(m_building, true);
+    const qreal shown = shownPart().height();
+    const qreal kept = bottom - lookAhead * shown;
+    qreal top = m_shift;
+    for (qsizetype i = 0; i < m_slots.size() && top < bottom + shown; ++i) {
+        Slot &slot = m_slots[i];
+        if (!slot.item && slot.known < 0) {
+            build(i);
+            if (slot.known >= 0 && top + slot.height < kept)
+                delete std::exchange(slot.item, nullptr);
+        }
+        top += slot.height;
+    }
+}
+
 void RowColumn::build(qsizetype index)
 {
     Presentable *row = m_screen->rows().at(index);
@@ -178,7 +196,7 @@ void RowColumn::build(qsizetype index)
             buildRowsDownTo(item->y() + item->height() + shownPart().height(), true);
         reportUse();
     });
-    connect(row, &Presentable::used, this, &RowColumn::reportUse);
+    connect(row, &Presentable::used, this, &RowColumn::reportUse, Qt::UniqueConnection);
     connect(item, &QQuickItem::heightChanged, this, [this, index] { resize(index, m_slots[index].item->height()); });
     resize(index, item->height());
 }

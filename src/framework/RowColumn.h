@@ -57,6 +57,7 @@ private:
     qsizetype nextShownRowToBuild() const;
     /// With `all`, also the rows whose height is remembered.
     void buildRowsDownTo(qreal bottom, bool all);
+    void measureRowsDownTo(qreal bottom);
     void build(qsizetype index);
     void resize(qsizetype index, qreal height);
     void placeRows();

@@ -56,6 +56,10 @@ public:
     virtual bool findsPositionLater() const { return false; }
     /// What the screen has kept of `rowLayout` from an earlier run of the app.
     virtual RowLayout savedRowLayout() const { return {}; }
+    /// `rowLayout` as fields to keep with the screen's position, so that after a restart the rows above that
+    /// position need not be built to find it again; and back.
+    Record rowLayoutFields() const;
+    static RowLayout rowLayoutIn(const Record &fields);
     /// The free space at each side; it grows on a wide screen, to keep lines readable.
     qreal sideMargin(qreal width) const;
     /// The same with a row's usual inset: where text begins.

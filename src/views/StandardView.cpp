@@ -13,8 +13,6 @@
 namespace {
 
 const QString verticalScrollPosition = QStringLiteral("verticalScrollPosition");
-const QString zeilenBreite = QStringLiteral("zeilenBreite");
-const QString zeilenHoehen = QStringLiteral("zeilenHoehen");
 
 bool zeigtZurueck(const Record &record, const Record &kopf)
 {
@@ -54,13 +52,8 @@ bool StandardView::kannWiederherstellen(const Record &record, const Store &store
 void StandardView::rememberPosition()
 {
     Record position{{verticalScrollPosition, scrollPosition()}};
-    // So that after a restart the rows above need not be built to find the position again.
-    if (scrollPosition() > 0) {
-        QVariantList hoehen;
-        for (const qreal hoehe : rowLayout().heights)
-            hoehen += hoehe;
-        position = position.with({{zeilenBreite, rowLayout().width}, {zeilenHoehen, hoehen}});
-    }
+    if (scrollPosition() > 0)
+        position = position.with(rowLayoutFields());
     context().store.set(positionsSchluessel(), position);
 }
 
@@ -73,11 +66,7 @@ void StandardView::deactivate()
 
 RowLayout StandardView::savedRowLayout() const
 {
-    const Record position = context().store.record(positionsSchluessel());
-    RowLayout layout{position.number(zeilenBreite).value_or(0), {}};
-    for (const QVariant &hoehe : position.value(zeilenHoehen).toList())
-        layout.heights += hoehe.toDouble();
-    return layout;
+    return rowLayoutIn(context().store.record(positionsSchluessel()));
 }
 
 void StandardView::restorePosition()

@@ -154,7 +154,14 @@ void ViewsInGruppe::saveStatus()
         verdeckt -= hoeheVon(zeilen[oberste]);
     if (oberste < zeilen.size())
         status = status.with({{ListenStatus::topItemIndex, oberste}, {ListenStatus::indexOffset, verdeckt}});
+    if (oberste > 0)
+        status = status.with(rowLayoutFields());
     context().store.set(m_viewGruppeID, status);
+}
+
+RowLayout ViewsInGruppe::savedRowLayout() const
+{
+    return rowLayoutIn(context().store.record(m_viewGruppeID));
 }
 
 /// Its position is counted in rows, whose heights are known once they are laid out.
@@ -178,7 +185,8 @@ void ViewsInGruppe::restoreStatus()
             position += hoeheVon(zeilen[i]);
         return position;
     };
-    // Only the rows above the entry need their real heights; a guess that was too low takes another round.
+    // Rows above the entry whose heights were not kept need their real heights; a guess that was too low takes another
+    // round.
     qreal position = positionOfTop();
     for (qreal guessed = -1; oberste > 0 && position != guessed; position = positionOfTop()) {
         guessed = position;

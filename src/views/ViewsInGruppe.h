@@ -22,6 +22,7 @@ public:
     QUrl view() const override;
     QString layoutKey() const override { return "Liste " + m_viewGruppeID; }
     bool findsPositionLater() const override;
+    RowLayout savedRowLayout() const override;
     void activate() override { restoreStatus(); }
     void rememberPosition() override { saveStatus(); }
 

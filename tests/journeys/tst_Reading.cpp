@@ -89,16 +89,26 @@ private slots:
         user.tab("Wochen");
         QCOMPARE(user.position(), 0);
 
-        // After a restart, finding the place again builds the rows above it, not those below.
+        // After a restart the place comes back with only the rows in view built: the list kept the heights of those
+        // above it. A status kept without them measures the rows above and lets them go again.
         user.turnMouseWheel({200, 400}, 4);
         const qreal further = user.position();
         QVERIFY(further > 0);
         user.tab("Start");
-        user.start();
-        user.tab("Wochen");
-        QCOMPARE(user.position(), further);
-        QVERIFY(viewIsFilled(user));
-        QCOMPARE_LT(user.scroller()->findChild<RowColumn *>()->childItems().size(), user.screen().rows().size() - 5);
+        const Record kept = user.store().record("Wochenübersicht");
+        QVERIFY(kept.has("zeilenHoehen"));
+        for (const bool withHeights : {true, false}) {
+            QVariantMap status = kept.fields();
+            if (!withHeights)
+                status.remove("zeilenHoehen");
+            user.store().set("Wochenübersicht", Record(status));
+            user.start();
+            user.tab("Wochen");
+            QCOMPARE(user.position(), further);
+            QVERIFY(viewIsFilled(user));
+            QCOMPARE_LE(user.scroller()->findChild<RowColumn *>()->childItems().size(), 12);
+            user.tab("Start");
+        }
     }
 
     /// Every part of the view that shows content is covered by a built row, and no two rows overlap.
