@@ -3,19 +3,15 @@
 #include <QCborValue>
 #include <QDir>
 #include <QFile>
-#include <QSqlError>
 #include <QUrl>
+
+#include <sqlite3.h>
 
 namespace {
 
 constexpr int schemaVersion = 1;
-
-// SQLite's primary result codes for a file whose content is wrong.
-constexpr int sqliteError = 1;
-constexpr int sqliteBusy = 5;
-constexpr int sqliteLocked = 6;
-constexpr int sqliteCorrupt = 11;
-constexpr int sqliteNotADatabase = 26;
+/// How long a call waits for another connection to let go of the file.
+constexpr int busyTimeout = 250;
 
 /// One value that cannot be decoded reads as nothing stored and costs none of the others.
 QVariant decode(const QByteArray &stored)
@@ -25,9 +21,29 @@ QVariant decode(const QByteArray &stored)
     return status.error == QCborError::NoError ? value.toVariant() : QVariant();
 }
 
+QByteArray blobIn(sqlite3_stmt *statement, int column)
+{
+    return {static_cast<const char *>(sqlite3_column_blob(statement, column)), sqlite3_column_bytes(statement, column)};
+}
+
+QString textIn(sqlite3_stmt *statement, int column)
+{
+    return QString::fromUtf16(static_cast<const char16_t *>(sqlite3_column_text16(statement, column)),
+                              sqlite3_column_bytes16(statement, column) / qsizetype(sizeof(char16_t)));
+}
+
+/// The text stays the caller's until the statement has run.
+int bindText(sqlite3_stmt *statement, int parameter, const QString &text)
+{
+    return sqlite3_bind_text16(statement, parameter, text.utf16(), int(text.size() * sizeof(char16_t)), SQLITE_STATIC);
+}
+
 } // namespace
 
-StoreFile::StoreFile(QString path) : m_path(std::move(path)) {}
+StoreFile::StoreFile(QString path)
+    : m_path(std::move(path)), m_upsert(nullptr, &sqlite3_finalize), m_select(nullptr, &sqlite3_finalize)
+{
+}
 
 StoreFile::~StoreFile()
 {
@@ -36,19 +52,12 @@ StoreFile::~StoreFile()
 
 bool StoreFile::open(bool check)
 {
-    if (!createPrivately() || !openAs(m_path, {}))
+    if (!createPrivately() || !openAs(m_path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE))
         return false;
     if ((check && !checkIntegrity()) || !prepareSchema())
         return false;
-
-    // Qt binds a null text as NULL.
-    m_upsert.emplace(m_database);
-    m_select.emplace(m_database);
-    if (!m_upsert->prepare("INSERT OR REPLACE INTO entries (key, value) VALUES (ifnull(?, ''), ?)"))
-        return fail(m_upsert->lastError());
-    if (!m_select->prepare("SELECT value FROM entries WHERE key = ifnull(?, '')"))
-        return fail(m_select->lastError());
-    return true;
+    return prepare(m_upsert, "INSERT OR REPLACE INTO entries (key, value) VALUES (?, ?)")
+           && prepare(m_select, "SELECT value FROM entries WHERE key = ?");
 }
 
 bool StoreFile::readAllWithoutWriting(QVariantHash &values)
@@ -59,7 +68,7 @@ bool StoreFile::readAllWithoutWriting(QVariantHash &values)
     const QString uri = QUrl::fromLocalFile(m_path).toString(QUrl::FullyEncoded) + "?immutable=1";
     const bool read =
         QFileInfo::exists(m_path)
-        && (hasLog ? openAs(m_path, "QSQLITE_OPEN_READONLY") : openAs(uri, "QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"))
+        && (hasLog ? openAs(m_path, SQLITE_OPEN_READONLY) : openAs(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI))
         && checkIntegrity() && run("PRAGMA user_version").value_or(0).toInt() <= schemaVersion && readAll(values);
     close();
     return read;
@@ -67,15 +76,19 @@ bool StoreFile::readAllWithoutWriting(QVariantHash &values)
 
 std::optional<QVariant> StoreFile::read(const QString &key)
 {
-    m_select->bindValue(0, key);
-    if (!m_select->exec()) {
-        fail(m_select->lastError());
-        return std::nullopt;
-    }
-    QVariant value;
-    if (m_select->next())
-        value = decode(m_select->value(0).toByteArray());
-    m_select->finish();
+    sqlite3_stmt *select = m_select.get();
+    int result = bindText(select, 1, key);
+    std::optional<QVariant> value;
+    if (result == SQLITE_OK)
+        result = sqlite3_step(select);
+    if (result == SQLITE_ROW)
+        value = decode(blobIn(select, 0));
+    else if (result == SQLITE_DONE)
+        value = QVariant();
+    else
+        fail(result);
+    sqlite3_reset(select);
+    sqlite3_clear_bindings(select);
     return value;
 }
 
@@ -84,14 +97,23 @@ bool StoreFile::write(const QVariantHash &changes)
     if (!run("BEGIN IMMEDIATE"))
         return false;
 
-    const auto upsert = [this](const auto &change) {
-        m_upsert->bindValue(0, change.first);
-        m_upsert->bindValue(1, QCborValue::fromVariant(change.second).toCbor());
-        return m_upsert->exec() || fail(m_upsert->lastError());
+    sqlite3_stmt *upsert = m_upsert.get();
+    const auto store = [&](const auto &change) {
+        const QByteArray value = QCborValue::fromVariant(change.second).toCbor();
+        int result = bindText(upsert, 1, change.first);
+        if (result == SQLITE_OK)
+            result = sqlite3_bind_blob(upsert, 2, value.constData(), int(value.size()), SQLITE_STATIC);
+        if (result == SQLITE_OK)
+            result = sqlite3_step(upsert);
+        sqlite3_reset(upsert);
+        sqlite3_clear_bindings(upsert);
+        return result == SQLITE_DONE || fail(result);
     };
-    if (std::all_of(changes.keyValueBegin(), changes.keyValueEnd(), upsert) && run("COMMIT"))
+    if (std::all_of(changes.keyValueBegin(), changes.keyValueEnd(), store) && run("COMMIT"))
         return true;
-    m_database.rollback();
+    // What went wrong stays the error, not the rollback.
+    if (!sqlite3_get_autocommit(m_database))
+        sqlite3_exec(m_database, "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
 }
 
@@ -126,24 +148,35 @@ bool StoreFile::createPrivately()
     return file.open(QIODevice::ReadWrite, QFile::ReadOwner | QFile::WriteOwner) || fail(file.errorString());
 }
 
-bool StoreFile::openAs(const QString &name, const QString &options)
+bool StoreFile::openAs(const QString &name, int flags)
 {
     close();
-    m_database = QSqlDatabase::addDatabase("QSQLITE", QString::number(reinterpret_cast<quintptr>(this)));
-    m_database.setDatabaseName(name);
-    m_database.setConnectOptions("QSQLITE_BUSY_TIMEOUT=250;" + options);
-    return m_database.open() || fail(m_database.lastError());
+    // Only this thread uses the connection.
+    const int result = sqlite3_open_v2(name.toUtf8().constData(), &m_database, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (result != SQLITE_OK) {
+        // A connection that could not open still has its message, and must be closed.
+        fail(m_database ? sqlite3_extended_errcode(m_database) : result);
+        close();
+        return false;
+    }
+    sqlite3_extended_result_codes(m_database, 1);
+    sqlite3_busy_timeout(m_database, busyTimeout);
+    return true;
+}
+
+bool StoreFile::prepare(Statement &statement, const char *sql)
+{
+    sqlite3_stmt *prepared = nullptr;
+    const int result = sqlite3_prepare_v2(m_database, sql, -1, &prepared, nullptr);
+    statement.reset(prepared);
+    return result == SQLITE_OK || fail(result);
 }
 
 void StoreFile::close()
 {
-    if (!m_database.isValid())
-        return;
-    const QString connection = m_database.connectionName();
     m_upsert.reset();
     m_select.reset();
-    m_database = {};
-    QSqlDatabase::removeDatabase(connection);
+    sqlite3_close_v2(std::exchange(m_database, nullptr));
 }
 
 bool StoreFile::checkIntegrity()
@@ -180,16 +213,17 @@ bool StoreFile::prepareSchema()
 
 bool StoreFile::readAll(QVariantHash &values)
 {
-    QSqlQuery query(m_database);
-    query.setForwardOnly(true);
+    Statement query(nullptr, &sqlite3_finalize);
+    if (!prepare(query, "SELECT key, value FROM entries"))
+        return false;
     QVariantHash read;
-    query.exec("SELECT key, value FROM entries");
-    while (query.next()) {
-        if (const QVariant value = decode(query.value(1).toByteArray()); value.isValid())
-            read.insert(query.value(0).toString(), value);
+    int result = SQLITE_ROW;
+    while ((result = sqlite3_step(query.get())) == SQLITE_ROW) {
+        if (const QVariant value = decode(blobIn(query.get(), 1)); value.isValid())
+            read.insert(textIn(query.get(), 0), value);
     }
-    if (query.lastError().isValid())
-        return fail(query.lastError());
+    if (result != SQLITE_DONE)
+        return fail(result);
     values = read;
     return true;
 }
@@ -197,11 +231,20 @@ bool StoreFile::readAll(QVariantHash &values)
 /// The first value that a statement yields; nothing if it fails.
 std::optional<QVariant> StoreFile::run(const QString &statement)
 {
-    QSqlQuery query(m_database);
-    if (query.exec(statement))
-        return query.next() ? query.value(0) : QVariant();
-    fail(query.lastError());
-    return std::nullopt;
+    Statement query(nullptr, &sqlite3_finalize);
+    if (!prepare(query, statement.toUtf8().constData()))
+        return std::nullopt;
+    switch (const int result = sqlite3_step(query.get())) {
+    case SQLITE_ROW:
+        if (sqlite3_column_type(query.get(), 0) == SQLITE_INTEGER)
+            return sqlite3_column_int64(query.get(), 0);
+        return textIn(query.get(), 0);
+    case SQLITE_DONE:
+        return QVariant();
+    default:
+        fail(result);
+        return std::nullopt;
+    }
 }
 
 bool StoreFile::fail(const QString &reason, bool damaged)
@@ -212,10 +255,12 @@ bool StoreFile::fail(const QString &reason, bool damaged)
     return false;
 }
 
-bool StoreFile::fail(const QSqlError &error)
+bool StoreFile::fail(int code)
 {
-    const int code = error.nativeErrorCode().toInt() & 0xFF;
-    fail(error.databaseText(), code == sqliteError || code == sqliteCorrupt || code == sqliteNotADatabase);
-    m_busy = code == sqliteBusy || code == sqliteLocked;
+    const int primary = code & 0xff;
+    // The connection's message is of its last call; one that never opened has only the code's.
+    const QString message = QString::fromUtf8(m_database ? sqlite3_errmsg(m_database) : sqlite3_errstr(code));
+    fail(message, primary == SQLITE_ERROR || primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB);
+    m_busy = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
     return false;
 }

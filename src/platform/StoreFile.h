@@ -1,10 +1,12 @@
 #pragma once
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QVariantHash>
 
+#include <memory>
 #include <optional>
+
+struct sqlite3;
+struct sqlite3_stmt;
 
 /// The SQLite file behind the store: one table of keys and CBOR values.
 class StoreFile
@@ -35,20 +37,24 @@ public:
     QString setAside();
 
 private:
+    using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)>;
+
     bool createPrivately();
-    bool openAs(const QString &name, const QString &options);
+    bool openAs(const QString &name, int flags);
     bool checkIntegrity();
     bool prepareSchema();
     bool readAll(QVariantHash &values);
     std::optional<QVariant> run(const QString &statement);
     bool fail(const QString &reason, bool damaged = false);
-    bool fail(const QSqlError &error);
+    /// With what SQLite says of the last call on the file, whose result was `code`.
+    bool fail(int code);
+    bool prepare(Statement &statement, const char *sql);
     void close();
 
     QString m_path;
-    QSqlDatabase m_database;
-    std::optional<QSqlQuery> m_upsert;
-    std::optional<QSqlQuery> m_select;
+    sqlite3 *m_database = nullptr;
+    Statement m_upsert;
+    Statement m_select;
     QString m_error;
     bool m_damaged = false;
     bool m_busy = false;

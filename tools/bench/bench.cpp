@@ -12,8 +12,8 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QSqlDatabase>
-#include <QSqlQuery>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -234,14 +234,14 @@ QString buildFullStore(const QTemporaryDir &folder)
         ticks += full.value(key).toString() == u"1" ? 1 : 0;
     }
     qint64 keys = 0;
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "full store");
-        database.setDatabaseName(file);
-        database.open();
-        QSqlQuery count("SELECT count(*) FROM entries", database);
-        keys = count.next() ? count.value(0).toLongLong() : 0;
-    }
-    QSqlDatabase::removeDatabase("full store");
+    sqlite3 *database = nullptr;
+    sqlite3_stmt *count = nullptr;
+    if (sqlite3_open_v2(file.toUtf8().constData(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
+        && sqlite3_prepare_v2(database, "SELECT count(*) FROM entries", -1, &count, nullptr) == SQLITE_OK
+        && sqlite3_step(count) == SQLITE_ROW)
+        keys = sqlite3_column_int64(count, 0);
+    sqlite3_finalize(count);
+    sqlite3_close(database);
     const qint64 size = QFileInfo(file).size() + QFileInfo(file + "-wal").size();
     std::printf("full store: %lld keys, %lld kB. Ticks in %d of %d boxes, notes in %d of %d note fields, %d of %d "
                 "articles with a star as favourites, positions of %d of %d articles, states of %d of %d lists\n",
@@ -551,14 +551,19 @@ void measureIdleFrames(Report &report, AppDriver &driver)
 
 void measureKeystrokes(Report &report, AppDriver &driver, const char *what)
 {
-    QSqlDatabase bare = QSqlDatabase::addDatabase("QSQLITE", what);
-    bare.setDatabaseName(driver.folder.filePath(QString::number(qHash(QByteArray(what))) + ".sqlite"));
-    bare.open();
-    QSqlQuery commit(bare);
-    for (const char *statement : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL",
-                                  "CREATE TABLE notes (key TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID"})
-        commit.exec(statement);
-    commit.prepare("INSERT OR REPLACE INTO notes VALUES ('note', ?)");
+    // Straight through SQLite's own interface, as the store is.
+    sqlite3 *bare = nullptr;
+    const QString barePath = driver.folder.filePath(QString::number(qHash(QByteArray(what))) + ".sqlite");
+    sqlite3_stmt *commit = nullptr;
+    if (sqlite3_open(barePath.toUtf8().constData(), &bare) != SQLITE_OK
+        || sqlite3_exec(bare,
+                        "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
+                        "CREATE TABLE notes (key TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID",
+                        nullptr, nullptr, nullptr)
+               != SQLITE_OK
+        || sqlite3_prepare_v2(bare, "INSERT OR REPLACE INTO notes VALUES ('note', ?)", -1, &commit, nullptr)
+               != SQLITE_OK)
+        qFatal("The bare table cannot be made: %s", sqlite3_errmsg(bare));
 
     driver.open(Ziel::ansicht("Eisprung"));
     driver.fill(notePrompt, "");
@@ -570,7 +575,6 @@ void measureKeystrokes(Report &report, AppDriver &driver, const char *what)
         QInputMethodEvent keystroke;
         keystroke.setCommitString(QChar(letter));
         note += QChar(letter);
-        commit.bindValue(0, note);
 
         double begin = millisecondsNow();
         QGuiApplication::sendEvent(driver.window().focusObject(), &keystroke);
@@ -578,11 +582,15 @@ void measureKeystrokes(Report &report, AppDriver &driver, const char *what)
         driver.settle();
 
         begin = millisecondsNow();
-        const bool committed = commit.exec();
+        sqlite3_bind_text16(commit, 1, note.utf16(), int(note.size() * sizeof(char16_t)), SQLITE_STATIC);
+        const bool committed = sqlite3_step(commit) == SQLITE_DONE;
+        sqlite3_reset(commit);
         commits += millisecondsNow() - begin;
         if (!committed)
             qFatal("The bare commit failed.");
     }
+    sqlite3_finalize(commit);
+    sqlite3_close(bare);
     if (driver.saved("Eisprung910") != note)
         qFatal("The note was not saved.");
     // From a letter to its being on the disk, against a commit of the whole note to a bare table, WAL, synchronous
