@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QIcon>
 
+#include <future>
+
 int main(int argc, char *argv[])
 {
     // Needs no display, so that a wrong argument is told on any machine.
@@ -23,8 +25,12 @@ int main(int argc, char *argv[])
     LocalAdService ads(clock);
     Environment environment(hostDevice().value_or(simulated), clock, urlOpener, ads);
 
+    // Drawn beside the building of the window.
+    std::future<QImage> icon = std::async(std::launch::async, [] {
+        return renderArt(":/icons/nestaria.svg", {128, 128});
+    });
     App_Template app(Store::standardPath());
-    app.window().setIcon(QPixmap::fromImage(renderArt(":/icons/nestaria.svg", {128, 128})));
+    app.window().setIcon(QPixmap::fromImage(icon.get()));
     app.window().show();
     return QGuiApplication::exec();
 }
