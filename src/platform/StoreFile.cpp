@@ -94,9 +94,6 @@ std::optional<QVariant> StoreFile::read(const QString &key)
 
 bool StoreFile::write(const QVariantHash &changes)
 {
-    if (!run("BEGIN IMMEDIATE"))
-        return false;
-
     sqlite3_stmt *upsert = m_upsert.get();
     const auto store = [&](const auto &change) {
         const QByteArray value = QCborValue::fromVariant(change.second).toCbor();
@@ -109,6 +106,11 @@ bool StoreFile::write(const QVariantHash &changes)
         sqlite3_clear_bindings(upsert);
         return result == SQLITE_DONE || fail(result);
     };
+    // One statement is a transaction of its own, as a keystroke in a note is.
+    if (changes.size() == 1)
+        return store(*changes.keyValueBegin());
+    if (!run("BEGIN IMMEDIATE"))
+        return false;
     if (std::all_of(changes.keyValueBegin(), changes.keyValueEnd(), store) && run("COMMIT"))
         return true;
     // What went wrong stays the error, not the rollback.
