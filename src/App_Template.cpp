@@ -55,7 +55,8 @@ App_Template::App_Template(const QString &storePath)
     Tabellen::liesVoraus(MetadatenHandler::gibEingestellteSprachID(m_persistenzManager));
     installStyleSheet(m_styles);
     initializeHandler();
-    preloadFirstScreen();
+    // The loader has one thread, and the window waits for its own files; the first screen's follow once they are in.
+    preload(&m_engine, m_styles.rule(TabBar::selector).skin);
     createNotice();
     createWindow();
     creationCompleteHandler();
@@ -134,10 +135,10 @@ void App_Template::addTabs()
     m_navigator.addTab("Apps", "Icon_Quelvora", Ziel::ansicht(Ansicht::weitereQuelvoraApps));
 }
 
+/// Read while the window is built.
 void App_Template::preloadFirstScreen()
 {
-    const QList<QUrl> first{m_styles.rule(TabBar::selector).skin, StandardView::seite,
-                            StandardViewInnerClass0::ansicht};
+    const QList<QUrl> first{StandardView::seite, StandardViewInnerClass0::ansicht};
     for (const QUrl &view : first + m_styles.skins())
         preload(&m_engine, view);
 }
@@ -169,6 +170,7 @@ void App_Template::createWindow()
     // Some of the loader's steps need this thread, so it is waited for first. A window that exists while fonts are
     // added would lay out all its text a second time.
     const QQmlComponent loaded(&m_engine, m_mainView->url());
+    preloadFirstScreen();
     m_fonts.get();
 
     m_window = std::make_unique<QQuickView>(&m_engine, nullptr);
