@@ -13,9 +13,12 @@
 #include "views/Ziele.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QStyleHints>
+#include <QTimer>
 
 namespace {
 
@@ -119,6 +122,8 @@ void App_Template::initializeHandler()
     MetadatenHandler::setzeSystemSprache(m_persistenzManager, device.language);
     DesignHandler::speicherGeraeteklasse(m_persistenzManager, tablet ? "tablet" : "telefon");
     applyDeviceClass(m_styles, tablet);
+    // Qt Quick's text asks for the default font once; as one of the sheet's, it brings no font of its own.
+    QGuiApplication::setFont(m_styles.rule(Stil::Inhalt_Label_Text).font());
     addTabs();
 }
 
@@ -167,11 +172,11 @@ void App_Template::createNotice()
 
 void App_Template::createWindow()
 {
-    // Some of the loader's steps need this thread, so it is waited for first. A window that exists while fonts are
-    // added would lay out all its text a second time.
+    // A window that exists while fonts are added would lay out all its text a second time.
+    m_fonts.get();
+    prepareFontsWhileLoading();
     const QQmlComponent loaded(&m_engine, m_mainView->url());
     preloadFirstScreen();
-    m_fonts.get();
 
     m_window = std::make_unique<QQuickView>(&m_engine, nullptr);
     m_window->setTitle(MetadatenHandler::appName);
@@ -197,6 +202,28 @@ void App_Template::createWindow()
     m_window->setSource(loaded.url());
     if (!m_window->rootObject())
         qFatal("The window cannot be built. Are all of Qt Quick's QML modules installed?");
+}
+
+/// Until the window's file is read, this thread only serves the loader's few steps that need it. Meanwhile it makes
+/// the engines of the style sheet's fonts, one per turn of the event loop, so that the loader is kept waiting for one
+/// at most. The window and its first screen would otherwise make them on their way to the first frame: each costs
+/// fontconfig half a millisecond, and the engines are this thread's own.
+void App_Template::prepareFontsWhileLoading()
+{
+    if (!m_mainView->isLoading())
+        return;
+    QList<QFont> fonts = m_styles.fonts();
+    QEventLoop loaded;
+    connect(m_mainView, &QQmlComponent::statusChanged, &loaded, &QEventLoop::quit);
+    QTimer nextFont;
+    connect(&nextFont, &QTimer::timeout, &loaded, [&] {
+        if (fonts.isEmpty())
+            nextFont.stop();
+        else
+            QFontMetricsF(fonts.takeFirst()).height();
+    });
+    nextFont.start(0);
+    loaded.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void App_Template::creationCompleteHandler()

@@ -54,6 +54,7 @@ private:
     void preloadFirstScreen();
     void createNotice();
     void createWindow();
+    void prepareFontsWhileLoading();
     void creationCompleteHandler();
     void showNotice(Label *text);
     void dismissNotice();

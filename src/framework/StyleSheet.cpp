@@ -1,6 +1,7 @@
 #include "framework/StyleSheet.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QResource>
 
 namespace {
@@ -53,10 +54,26 @@ QList<QUrl> StyleSheet::skins() const
     return urls;
 }
 
+QList<QFont> StyleSheet::fonts() const
+{
+    QList<QFont> fonts;
+    for (const auto &[selector, style] : m_rules) {
+        for (const QFont &font : {style.font(), style.boldFont()}) {
+            if (!fonts.contains(font))
+                fonts += font;
+        }
+    }
+    return fonts;
+}
+
 void StyleSheet::loadFonts()
 {
     static const bool fontsAdded =
         addCompiledInFont(":/fonts/Lato-Regular.ttf") && addCompiledInFont(":/fonts/Lato-Bold.ttf");
     if (!fontsAdded)
         qWarning("The compiled-in fonts cannot be loaded.");
+    // Added fonts make Qt read the system's list of fonts again, and the first use of a family asks fontconfig for
+    // its fallbacks. Both results serve every thread, so they are had here and not on the thread that builds the
+    // window.
+    QFontMetricsF(QFont(Theme::fontFamily)).height();
 }

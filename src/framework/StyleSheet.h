@@ -60,6 +60,8 @@ public:
     /// The rule of a selector, made on first use.
     Style &rule(const QString &selector) { return m_rules[selector]; }
     QList<QUrl> skins() const;
+    /// Every font that a rule shows, in its weight and in bold.
+    QList<QFont> fonts() const;
 
     Hyphenation hyphenation;
 
