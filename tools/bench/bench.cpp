@@ -351,8 +351,8 @@ Floor measureStarts(Report &report, const QString &fullStore, Busiest &busiest)
     full.noteFrame();
     // Its peak resident memory at that moment.
     report.add("peak memory at that point", Figure::of(full.memory), f.memory, "MB", 1.4);
-    busiest.consider(plain.busiest, "the start after a first start, after its first frame");
-    busiest.consider(full.busiest, "the start with a full store, after its first frame");
+    busiest.consider(plain.busiest, "the start after a first start, once its window is shown");
+    busiest.consider(full.busiest, "the start with a full store, once its window is shown");
     return f;
 }
 

@@ -1,6 +1,7 @@
 // Preloaded into an unchanged Qt Quick program. Once the main thread goes idle after the window's first frame, prints
-// the time, the peak memory, the longest busy stretch since the event loop began and the time of the frame, and ends
-// the program.
+// the time, the peak memory, the longest busy stretch since the window was shown and the time of the frame, and ends
+// the program. Before it is shown there is nothing to answer; a program may turn the event loop meanwhile while it
+// waits for its files.
 
 #include "Measures.h"
 
@@ -21,6 +22,7 @@ public:
         if (!window)
             return false;
         LoopWatch::requireGlib();
+        LoopWatch::instance().startStretch();
         connect(window, &QQuickWindow::frameSwapped, this, [] { framed = framed > 0 ? framed : millisecondsNow(); });
         return false;
     }
