@@ -45,8 +45,13 @@ Item {
                 positionViewAtIndex(Math.max(0, root.list.currentIndex), ListView.SnapPosition)
         }
 
+        // Builds no entry until it has been placed at its own, so that it does not build those at its top first.
+        property bool placed: false
+
         width: root.width
         height: root.height
+        displayMarginBeginning: placed ? 0 : -height
+        displayMarginEnd: placed ? 0 : -height
         cacheBuffer: 0
         keyNavigationEnabled: false
         snapMode: ListView.SnapToItem
@@ -61,7 +66,11 @@ Item {
 
         onCurrentIndexChanged: if (moving && !refilling) root.list.choose(currentIndex)
         onMovementEnded: if (!refilling) root.list.choose(currentIndex)
-        Component.onCompleted: refill()
+        Component.onCompleted: {
+            refill()
+            placed = true
+            forceLayout()
+        }
 
         delegate: PlainText {
             required property int index
