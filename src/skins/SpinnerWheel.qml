@@ -45,7 +45,8 @@ Item {
                 positionViewAtIndex(Math.max(0, root.list.currentIndex), ListView.SnapPosition)
         }
 
-        // Builds no entry until it has been placed at its own, so that it does not build those at its top first.
+        // A list view lays its entries out at the top when it gets its model. Until the wheel has been placed at the
+        // chosen entry it shows none, so that only those around that one are built.
         property bool placed: false
 
         width: root.width
