@@ -5,12 +5,20 @@
 #include <QSvgRenderer>
 #include <QThreadPool>
 
+#include <vector>
+
 namespace {
 
 QImage renderForItem(const QString &id, QSize requestedSize, qreal unitScale)
 {
     return renderArt(id.section(u'/', 1), requestedSize * unitScale, QColor(u'#' + id.section(u'/', 0, 0)));
 }
+
+struct Drawing {
+    QString id;
+    QSize requestedSize;
+    std::promise<QImage> drawn;
+};
 
 /// One line of the file: the size asked for, in units, and the id.
 QString request(const QString &id, QSize requestedSize)
@@ -44,18 +52,25 @@ ArtProvider::ArtProvider(qreal unitScale, QString aheadFile)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return;
     m_lastStart = file.readAll();
+    auto drawings = std::make_shared<std::vector<Drawing>>();
     for (const QString &line : QString::fromUtf8(m_lastStart).split(u'\n', Qt::SkipEmptyParts)) {
         const QStringList size = line.section(u' ', 0, 0).split(u'x');
         const QString id = line.section(u' ', 1);
         const QSize requestedSize(size.value(0).toInt(), size.value(1).toInt());
         if (size.size() != 2 || id.isEmpty() || m_ahead.contains(line))
             continue;
-        auto drawn = std::make_shared<std::promise<QImage>>();
-        m_ahead.insert(line, drawn->get_future().share());
-        // It holds nothing of the provider, which the engine may delete at any time.
-        QThreadPool::globalInstance()->start(
-            [drawn, id, requestedSize, unitScale] { drawn->set_value(renderForItem(id, requestedSize, unitScale)); });
+        Drawing &drawing = drawings->emplace_back(Drawing{id, requestedSize, {}});
+        m_ahead.insert(line, drawing.drawn.get_future().share());
     }
+    if (drawings->empty())
+        return;
+    // One thread draws them all, in the order in which they were asked for: together they take a few milliseconds, and
+    // a thread for each would only crowd the thread that builds the window. The task holds nothing of the provider,
+    // which the engine may delete at any time.
+    QThreadPool::globalInstance()->start([drawings, unitScale] {
+        for (Drawing &drawing : *drawings)
+            drawing.drawn.set_value(renderForItem(drawing.id, drawing.requestedSize, unitScale));
+    });
 }
 
 QImage ArtProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)

@@ -13,7 +13,7 @@ QImage renderArt(const QString &path, QSize pixels, const QColor &currentColor =
 /// An id is "<rrggbb>/<file>"; the colour stands in for the drawing's `currentColor`.
 ///
 /// What a start asks for before its first frame is much the same each time. So the provider notes it in a file, and
-/// the next start draws those pictures on other threads while the window is being built.
+/// the next start draws those pictures on another thread while the window is being built.
 class ArtProvider : public QQuickImageProvider
 {
 public:
