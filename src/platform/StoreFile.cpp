@@ -184,8 +184,13 @@ void StoreFile::close()
 bool StoreFile::checkIntegrity()
 {
     const qint64 size = QFileInfo(m_path).size();
+    // The check reads every page once. Through a cache of a few pages it does not leave the whole file in memory,
+    // which at the start costs more than reading a page again later.
+    const auto cache = run("PRAGMA cache_size");
+    if (!cache || !run("PRAGMA cache_size = 8"))
+        return false;
     const auto verdict = run("PRAGMA quick_check(1)");
-    if (!verdict)
+    if (!verdict || !run("PRAGMA cache_size = " + QString::number(cache->toLongLong())))
         return false;
     if (verdict->toString() != u"ok")
         return fail("it fails its integrity check", true);
