@@ -16,6 +16,8 @@ function(nestaria_qml_module target uri)
         VERSION 1.0
         RESOURCE_PREFIX /qt/qml
         DEPENDENCIES QtQuick ${arg_USES}
+        # Lets the compiler see the other modules' types, without which it leaves their users' bindings to the JIT.
+        IMPORT_PATH "${QT_QML_OUTPUT_DIRECTORY}"
         QML_FILES ${arg_FILES})
 endfunction()
 
