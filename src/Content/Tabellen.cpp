@@ -8,7 +8,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <future>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -49,6 +54,18 @@ QString wochenTitel(const QString &woche)
     return Gruppe::Woche + (ersteWoche.size() == 1 ? " " : "") + woche.split(u' ').join(" / ");
 }
 
+/// What one file brings to the tables.
+struct Teil {
+    Tabellen tabellen;
+    /// Heads that follow those of a later week, by that week.
+    QMap<QString, Records> wartendeKoepfe;
+    /// Set for a week's file.
+    QString woche;
+    /// What the list of files names.
+    QStringList dateien;
+};
+
+/// Reads one file of a language's folder.
 class Leser
 {
 public:
@@ -57,24 +74,23 @@ public:
     {
     }
 
-    Tabellen lies()
+    Teil lies(const QString &datei) &&
     {
-        const QJsonObject inhalt = oeffne("inhalt.json");
-        for (const QString &datei : inhalt["Dateien"].toVariant().toStringList()) {
-            const QJsonObject objekt = oeffne(datei);
-            if (objekt.contains(u"Gruppen"))
-                liesGruppen(objekt);
-            else if (objekt.contains(u"Woche"))
-                liesWoche(objekt);
-            else if (objekt.contains(u"Trennungen"))
-                m_tabellen.trennungen += objekt["Trennungen"].toVariant().toStringList();
-            else if (!objekt.isEmpty())
-                liesSeite(objekt);
-        }
-        for (const Records &koepfe : std::as_const(m_wartendeKoepfe))
-            melde("KoepfeNachWoche of \"" + koepfe.first().text(ViewID) + "\" names no later week");
-        return m_tabellen;
+        const QJsonObject objekt = oeffne(datei);
+        if (datei == inhaltsDatei)
+            m_teil.dateien = objekt["Dateien"].toVariant().toStringList();
+        else if (objekt.contains(u"Gruppen"))
+            liesGruppen(objekt);
+        else if (objekt.contains(u"Woche"))
+            liesWoche(objekt);
+        else if (objekt.contains(u"Trennungen"))
+            m_teil.tabellen.trennungen += objekt["Trennungen"].toVariant().toStringList();
+        else if (!objekt.isEmpty())
+            liesSeite(objekt);
+        return std::move(m_teil);
     }
+
+    static inline const QString inhaltsDatei = QStringLiteral("inhalt.json");
 
 private:
     QJsonObject oeffne(const QString &datei)
@@ -98,7 +114,7 @@ private:
     void liesGruppen(const QJsonObject &datei)
     {
         for (const QJsonValue gruppe : datei["Gruppen"].toArray())
-            m_tabellen.gruppen += leereFelder(gruppenFelder).with(record(gruppe.toObject(), gruppenFelder));
+            m_teil.tabellen.gruppen += leereFelder(gruppenFelder).with(record(gruppe.toObject(), gruppenFelder));
     }
 
     void liesSeite(QJsonObject seite)
@@ -114,7 +130,7 @@ private:
         }
         const Record kopf = leereFelder(felder).with(record(seite, seitenFelder));
         if (seite.contains(ViewGruppeID))
-            m_tabellen.koepfe += kopf;
+            m_teil.tabellen.koepfe += kopf;
         liesZeilen(kopf.text(ViewID), zeilen);
     }
 
@@ -130,12 +146,12 @@ private:
                                          {SuperGruppe, Gruppe::Wochenuebersicht},
                                          {NoAds, "x"},
                                          {ZurueckButton, "x"}});
-        m_tabellen.gruppen += gruppe;
+        m_teil.tabellen.gruppen += gruppe;
 
         char16_t buchstabe = u'a';
         for (const QJsonValue artikel : alleArtikel)
             liesArtikel(artikel.toObject(), gruppe, QChar(buchstabe++));
-        m_tabellen.koepfe += m_wartendeKoepfe.take(woche);
+        m_teil.woche = woche;
     }
 
     /// One article gives two heads: in its category and in its week.
@@ -160,9 +176,9 @@ private:
         if (artikel.isSet(WochenkopfZuerst))
             paar.swapItemsAt(0, 1);
         if (artikel.has(KoepfeNachWoche))
-            m_wartendeKoepfe[artikel.text(KoepfeNachWoche)] += paar;
+            m_teil.wartendeKoepfe[artikel.text(KoepfeNachWoche)] += paar;
         else
-            m_tabellen.koepfe += paar;
+            m_teil.tabellen.koepfe += paar;
         liesZeilen(id, zeilen);
     }
 
@@ -175,7 +191,7 @@ private:
             zeile.set(ViewID, viewID);
             if (!zeile.has(Zeile) || !zeile.has(Inhalt))
                 melde("a row of \"" + viewID + "\" lacks Zeile or Inhalt");
-            m_tabellen.zeilen += zeile;
+            m_teil.tabellen.zeilen += zeile;
         }
     }
 
@@ -209,14 +225,52 @@ private:
         return text;
     }
 
-    void melde(const QString &fehler) { m_tabellen.fehler += m_datei + ": " + fehler; }
+    void melde(const QString &fehler) { m_teil.tabellen.fehler += m_datei + ": " + fehler; }
 
     const QString m_ordner;
     const BuildSettings m_einstellungen;
     QString m_datei;
-    Tabellen m_tabellen;
-    QMap<QString, Records> m_wartendeKoepfe;
+    Teil m_teil;
 };
+
+/// The files go to a few threads, and their parts are joined in the order of the list.
+Tabellen liesOrdner(const QString &ordner, const BuildSettings &einstellungen)
+{
+    Teil inhalt = Leser(ordner, einstellungen).lies(Leser::inhaltsDatei);
+    const QStringList &dateien = inhalt.dateien;
+    std::vector<Teil> teile(dateien.size());
+    std::atomic<qsizetype> naechste = 0;
+    const auto arbeite = [&] {
+        for (qsizetype i = naechste++; i < dateien.size(); i = naechste++)
+            teile[i] = Leser(ordner, einstellungen).lies(dateien.at(i));
+    };
+    constexpr unsigned meisteHelfer = 3;
+    std::vector<std::future<void>> helfer(std::clamp(std::thread::hardware_concurrency(), 1U, meisteHelfer + 1) - 1);
+    for (std::future<void> &einer : helfer)
+        einer = std::async(std::launch::async, arbeite);
+    arbeite();
+    for (std::future<void> &einer : helfer)
+        einer.get();
+
+    Tabellen tabellen = std::move(inhalt.tabellen);
+    QMap<QString, Records> wartendeKoepfe;
+    for (Teil &teil : teile) {
+        tabellen.gruppen += std::move(teil.tabellen.gruppen);
+        tabellen.koepfe += std::move(teil.tabellen.koepfe);
+        tabellen.zeilen += std::move(teil.tabellen.zeilen);
+        tabellen.trennungen += std::move(teil.tabellen.trennungen);
+        tabellen.fehler += std::move(teil.tabellen.fehler);
+        for (auto [woche, koepfe] : teil.wartendeKoepfe.asKeyValueRange())
+            wartendeKoepfe[woche] += std::move(koepfe);
+        if (!teil.woche.isEmpty())
+            tabellen.koepfe += wartendeKoepfe.take(teil.woche);
+    }
+    for (const Records &koepfe : std::as_const(wartendeKoepfe)) {
+        tabellen.fehler += ordner + u'/' + dateien.value(dateien.size() - 1) + ": KoepfeNachWoche of \""
+                           + koepfe.first().text(ViewID) + "\" names no later week";
+    }
+    return tabellen;
+}
 
 Tabellen liesSprache(const QString &ordner, const QString &sprachID, const BuildSettings &einstellungen)
 {
@@ -245,7 +299,7 @@ const std::shared_future<Tabellen> &gelesen(const QString &sprachID, std::launch
 
 Tabellen Tabellen::lies(const QString &ordner, const BuildSettings &einstellungen)
 {
-    return Leser(ordner, einstellungen).lies();
+    return liesOrdner(ordner, einstellungen);
 }
 
 Tabellen Tabellen::fuer(const QString &sprachID)
@@ -256,4 +310,9 @@ Tabellen Tabellen::fuer(const QString &sprachID)
 void Tabellen::liesVoraus(const QString &sprachID)
 {
     gelesen(sprachID, std::launch::async);
+}
+
+bool Tabellen::sindGelesen(const QString &sprachID)
+{
+    return gelesen(sprachID, std::launch::deferred).wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }

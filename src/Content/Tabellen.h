@@ -20,4 +20,6 @@ struct Tabellen {
     static Tabellen fuer(const QString &sprachID);
     /// Starts reading them on another thread, so that the window can be built meanwhile.
     static void liesVoraus(const QString &sprachID);
+    /// Whether fuer() would return at once.
+    static bool sindGelesen(const QString &sprachID);
 };
