@@ -20,6 +20,8 @@
 #include <QStyleHints>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 constexpr double largestPhoneInches = 9;
@@ -63,7 +65,7 @@ App_Template::App_Template(const QString &storePath)
     createNotice();
     createWindow();
     creationCompleteHandler();
-    m_styles.hyphenation.setWords(ViewHandler::gibTrennungen(m_persistenzManager));
+    prepareFirstScreen();
     m_navigator.start();
 
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
@@ -174,7 +176,7 @@ void App_Template::createWindow()
 {
     // A window that exists while fonts are added would lay out all its text a second time.
     m_fonts.get();
-    prepareFontsWhileLoading();
+    prepareWhileLoading();
     const QQmlComponent loaded(&m_engine, m_mainView->url());
     preloadFirstScreen();
 
@@ -206,24 +208,37 @@ void App_Template::createWindow()
 
 /// Until the window's file is read, this thread only serves the loader's few steps that need it. Meanwhile it makes
 /// the engines of the style sheet's fonts, one per turn of the event loop, so that the loader is kept waiting for one
-/// at most. The window and its first screen would otherwise make them on their way to the first frame: each costs
-/// fontconfig half a millisecond, and the engines are this thread's own.
-void App_Template::prepareFontsWhileLoading()
+/// at most: the window and its first screen would otherwise make them on their way to the first frame, each costing
+/// fontconfig half a millisecond, and they are this thread's own. Then it builds the first screen's objects.
+void App_Template::prepareWhileLoading()
 {
     if (!m_mainView->isLoading())
         return;
     QList<QFont> fonts = m_styles.fonts();
     QEventLoop loaded;
     connect(m_mainView, &QQmlComponent::statusChanged, &loaded, &QEventLoop::quit);
-    QTimer nextFont;
-    connect(&nextFont, &QTimer::timeout, &loaded, [&] {
-        if (fonts.isEmpty())
-            nextFont.stop();
-        else
+    QTimer nextStep;
+    connect(&nextStep, &QTimer::timeout, &loaded, [&] {
+        if (!fonts.isEmpty()) {
             QFontMetricsF(fonts.takeFirst()).height();
+        } else {
+            nextStep.stop();
+            // Not while the content is still being read, for which this thread would wait.
+            if (Tabellen::sindGelesen(MetadatenHandler::gibEingestellteSprachID(m_persistenzManager)))
+                prepareFirstScreen();
+        }
     });
-    nextFont.start(0);
+    nextStep.start(0);
     loaded.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+/// Nothing of it is shown before the navigator starts.
+void App_Template::prepareFirstScreen()
+{
+    if (std::exchange(m_firstScreenPrepared, true))
+        return;
+    m_styles.hyphenation.setWords(ViewHandler::gibTrennungen(m_persistenzManager));
+    m_navigator.prepare();
 }
 
 void App_Template::creationCompleteHandler()

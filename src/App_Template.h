@@ -54,7 +54,8 @@ private:
     void preloadFirstScreen();
     void createNotice();
     void createWindow();
-    void prepareFontsWhileLoading();
+    void prepareWhileLoading();
+    void prepareFirstScreen();
     void creationCompleteHandler();
     void showNotice(Label *text);
     void dismissNotice();
@@ -89,4 +90,5 @@ private:
     QList<Label *> m_notices;
     Label *m_lastNotice = nullptr;
     Button *m_noticeButton = nullptr;
+    bool m_firstScreenPrepared = false;
 };

@@ -18,11 +18,22 @@ void TabNavigator::addTab(const QString &label, const QString &icon, const Desti
     m_stacks += Stack{first};
 }
 
+void TabNavigator::prepare()
+{
+    if (m_prepared || m_screen)
+        return;
+    restoreState();
+    replaceScreen();
+    // Out of the window's sight until it is shown.
+    m_prepared = std::move(m_screen);
+}
+
 void TabNavigator::start()
 {
-    restoreState();
-    m_changePending = true;
-    settle();
+    prepare();
+    if (m_prepared)
+        m_screen = std::move(m_prepared);
+    showScreen();
 }
 
 void TabNavigator::push(const Destination &destination)
@@ -55,16 +66,24 @@ void TabNavigator::settle()
         return;
 
     // The old screen outlives the signal, on which its items are destroyed.
-    std::unique_ptr<Screen> previous;
-    {
-        // What the screens store on the way, the stacks included, goes to the disk in one save.
-        const Store::Batch batch(m_context.store);
-        if (m_screen)
-            m_screen->deactivate();
-        previous = std::exchange(m_screen, buildTopScreen());
-        m_context.store.save();
-    }
+    const std::unique_ptr<Screen> previous = replaceScreen();
+    showScreen();
+}
 
+/// Builds the screen that the stack names and returns the one it replaces.
+std::unique_ptr<Screen> TabNavigator::replaceScreen()
+{
+    // What the screens store on the way, the stacks included, goes to the disk in one save.
+    const Store::Batch batch(m_context.store);
+    if (m_screen)
+        m_screen->deactivate();
+    std::unique_ptr<Screen> previous = std::exchange(m_screen, buildTopScreen());
+    m_context.store.save();
+    return previous;
+}
+
+void TabNavigator::showScreen()
+{
     for (qsizetype i = 0; i < m_stacks.size(); ++i) {
         Icon *tab = m_tabBar->tabs.at(i);
         if (std::exchange(tab->checked, i == m_selected) != (i == m_selected))

@@ -36,7 +36,10 @@ public:
 
     void addScreenKind(const QString &name, const ScreenKind &kind) { m_kinds.insert(name, kind); }
     void addTab(const QString &label, const QString &icon, const Destination &first);
-    /// Brings back the saved stacks and shows the first screen. A stack that makes no sense starts afresh.
+    /// Brings back the saved stacks and builds their top screen, which start() then shows. A stack that makes no
+    /// sense starts afresh. For the time before the window exists; start() does it if nobody has.
+    void prepare();
+    /// Shows the first screen.
     void start();
 
     Screen *screen() const { return m_screen.get(); }
@@ -67,6 +70,8 @@ private:
     void keepScreens(qsizetype count);
     void scheduleChange();
     std::unique_ptr<Screen> buildTopScreen();
+    std::unique_ptr<Screen> replaceScreen();
+    void showScreen();
     void storeState();
     void restoreState();
 
@@ -77,4 +82,5 @@ private:
     qsizetype m_selected = 0;
     bool m_changePending = false;
     std::unique_ptr<Screen> m_screen;
+    std::unique_ptr<Screen> m_prepared;
 };
