@@ -16,8 +16,7 @@ Rectangle {
     PlainText {
         anchors.centerIn: parent
         text: "Anzeige"
-        font.family: Theme.fontFamily
-        font.pixelSize: Math.max(28, root.height / 4)
+        font: root.ads.bannerFont
         color: Theme.muted
 
         Accessible.role: Accessible.StaticText
