@@ -215,8 +215,6 @@ void App_Template::prepareWhileLoading()
     if (!m_mainView->isLoading())
         return;
     QList<QFont> fonts = m_styles.fonts();
-    if (m_localAds)
-        fonts += m_localAds->bannerFont();
     QEventLoop loaded;
     connect(m_mainView, &QQmlComponent::statusChanged, &loaded, &QEventLoop::quit);
     QTimer nextStep;

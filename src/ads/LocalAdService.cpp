@@ -1,9 +1,5 @@
 #include "ads/LocalAdService.h"
 
-#include "framework/Theme.h"
-
-#include <algorithm>
-
 using namespace std::chrono_literals;
 
 LocalAdService::LocalAdService(Clock &clock) : m_clock(clock)
@@ -42,14 +38,6 @@ void LocalAdService::showInterstitial()
 QRectF LocalAdService::banner() const
 {
     return {0, m_bannerOffsetShare * m_screenSize.height(), m_screenSize.width(), m_bannerHeight};
-}
-
-QFont LocalAdService::bannerFont() const
-{
-    QFont font(Theme::fontFamily);
-    font.setPixelSize(std::max(28, qRound(m_bannerHeight / 4)));
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
 }
 
 void LocalAdService::dismissInterstitial()

@@ -4,8 +4,6 @@
 #include "platform/AdService.h"
 #include "platform/Clock.h"
 
-#include <QFont>
-
 /// Stands in for an ad network: a quiet banner and a full-screen panel, drawn in the app's own window.
 /// It raises the events that a network would and makes no request.
 class LocalAdService : public AdService
@@ -15,7 +13,6 @@ class LocalAdService : public AdService
     QML_UNCREATABLE("Built by the program")
     Q_PROPERTY(QSizeF screenSize MEMBER m_screenSize NOTIFY changed FINAL)
     Q_PROPERTY(QRectF banner READ banner NOTIFY changed FINAL)
-    Q_PROPERTY(QFont bannerFont READ bannerFont NOTIFY changed FINAL)
     Q_PROPERTY(bool interstitialVisible READ isInterstitialVisible NOTIFY changed FINAL)
     Q_PROPERTY(Icon *closeIcon READ closeIcon CONSTANT FINAL)
 
@@ -31,8 +28,6 @@ public:
 
     /// In units; without height until the banner is shown.
     QRectF banner() const;
-    /// For the word that marks the banner as an ad.
-    QFont bannerFont() const;
     bool isInterstitialVisible() const { return m_interstitial == Interstitial::Shown; }
     Icon *closeIcon() { return &m_closeIcon; }
     void dismissInterstitial();

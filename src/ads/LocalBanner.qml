@@ -16,7 +16,8 @@ Rectangle {
     PlainText {
         anchors.centerIn: parent
         text: "Anzeige"
-        font: root.ads.bannerFont
+        font.family: Theme.fontFamily
+        font.pixelSize: Math.max(28, root.height / 4)
         color: Theme.muted
 
         Accessible.role: Accessible.StaticText
