@@ -20,8 +20,6 @@
 #include <QStyleHints>
 #include <QTimer>
 
-#include <utility>
-
 namespace {
 
 constexpr double largestPhoneInches = 9;
@@ -235,7 +233,7 @@ void App_Template::prepareWhileLoading()
 /// Nothing of it is shown before the navigator starts.
 void App_Template::prepareFirstScreen()
 {
-    if (std::exchange(m_firstScreenPrepared, true))
+    if (m_navigator.isPrepared())
         return;
     m_styles.hyphenation.setWords(ViewHandler::gibTrennungen(m_persistenzManager));
     m_navigator.prepare();

@@ -90,5 +90,4 @@ private:
     QList<Label *> m_notices;
     Label *m_lastNotice = nullptr;
     Button *m_noticeButton = nullptr;
-    bool m_firstScreenPrepared = false;
 };

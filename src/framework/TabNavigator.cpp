@@ -20,7 +20,7 @@ void TabNavigator::addTab(const QString &label, const QString &icon, const Desti
 
 void TabNavigator::prepare()
 {
-    if (m_prepared || m_screen)
+    if (isPrepared())
         return;
     restoreState();
     replaceScreen();

@@ -39,6 +39,7 @@ public:
     /// Brings back the saved stacks and builds their top screen, which start() then shows. A stack that makes no
     /// sense starts afresh. For the time before the window exists; start() does it if nobody has.
     void prepare();
+    bool isPrepared() const { return m_prepared || m_screen; }
     /// Shows the first screen.
     void start();
 
