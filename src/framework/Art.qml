@@ -6,6 +6,6 @@ Image {
     property string file
     property color color: Theme.berry
 
-    source: file ? "image://art/" + String(color).slice(-6) + "/" + file : ""
-    sourceSize: Qt.size(width, height) // qmllint disable type
+    source: ArtRequest.source(file, color)
+    sourceSize: ArtRequest.size(width, height)
 }

@@ -45,6 +45,11 @@ QImage renderArt(const QString &path, QSize pixels, const QColor &currentColor)
     return image;
 }
 
+QString ArtRequest::source(const QString &file, const QColor &color)
+{
+    return file.isEmpty() ? QString() : QStringLiteral("image://art/") + color.name().sliced(1) + u'/' + file;
+}
+
 ArtProvider::ArtProvider(qreal unitScale, QString aheadFile)
     : QQuickImageProvider(Image), m_unitScale(unitScale), m_aheadFile(std::move(aheadFile))
 {

@@ -3,11 +3,27 @@
 #include <QHash>
 #include <QMutex>
 #include <QQuickImageProvider>
+#include <QtQml/qqmlregistration.h>
 
 #include <future>
 
 /// An SVG file stretched to a size in pixels; a null image if there is no such file.
 QImage renderArt(const QString &path, QSize pixels, const QColor &currentColor = Qt::black);
+
+/// What Art.qml asks the provider for. In C++, so that its bindings are compiled ahead of time: the one for the
+/// source used to run in the JavaScript engine for every item, and cost a busy screen milliseconds.
+class ArtRequest : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    /// The provider's address of `file` drawn in `color`, whose alpha is left out; none without a file.
+    Q_INVOKABLE static QString source(const QString &file, const QColor &color);
+    /// The size to draw at, in whole units.
+    Q_INVOKABLE static QSize size(qreal width, qreal height) { return QSizeF(width, height).toSize(); }
+};
 
 /// Renders compiled-in SVG files for Art.qml with exactly the pixels they are shown at.
 /// An id is "<rrggbb>/<file>"; the colour stands in for the drawing's `currentColor`.
