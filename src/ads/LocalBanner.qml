@@ -17,7 +17,8 @@ Rectangle {
         anchors.centerIn: parent
         text: "Anzeige"
         font.family: Theme.fontFamily
-        font.pixelSize: Math.max(28, root.height / 4)
+        font.pixelSize: Math.max(34, root.height / 4)
+        font.hintingPreference: Font.PreferNoHinting
         color: Theme.muted
 
         Accessible.role: Accessible.StaticText
