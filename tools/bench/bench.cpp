@@ -15,6 +15,8 @@
 
 #include <sqlite3.h>
 
+#include <memory>
+
 namespace {
 
 using Samples = QList<double>;
@@ -196,8 +198,9 @@ QString buildFullStore(const QTemporaryDir &folder)
             QFile::copy(driver.storePath() + companion, file + companion);
     }
 
-    // What it holds, as the app reads it.
-    const Store full(file);
+    // What it holds, as the app reads it. Closing it folds its log into the file, which the starts then get alone.
+    auto reading = std::make_unique<const Store>(file);
+    const Store &full = *reading;
     int articles = 0;
     int noteFields = 0;
     int notes = 0;
@@ -233,6 +236,7 @@ QString buildFullStore(const QTemporaryDir &folder)
         ++boxes;
         ticks += full.value(key).toString() == u"1" ? 1 : 0;
     }
+    reading.reset();
     qint64 keys = 0;
     sqlite3 *database = nullptr;
     sqlite3_stmt *count = nullptr;
