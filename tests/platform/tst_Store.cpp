@@ -136,6 +136,21 @@ private slots:
         QCOMPARE(outsider.run("SELECT group_concat(key) FROM entries"), "7");
     }
 
+    void theLogStaysShortOverManySaves()
+    {
+        // Each save of a key adds a page to the log. Folded back early, the log is overwritten from its start
+        // instead of growing, which is what keeps a keystroke's save cheap.
+        Store store(m_path);
+        QString note;
+        for (int letter = 0; letter < 300; ++letter) {
+            note += QChar(u'a' + letter % 26);
+            store.set("note", note);
+            QVERIFY(store.save());
+        }
+        QCOMPARE_LT(QFileInfo(m_path + "-wal").size(), 64 * 4096);
+        QCOMPARE(Store(m_path).value("note"), note);
+    }
+
     void aBatchSavesOnceAtItsEnd()
     {
         Store store(m_path);
