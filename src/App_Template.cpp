@@ -115,6 +115,11 @@ bool App_Template::eventFilter(QObject *, QEvent *event)
     return handled;
 }
 
+Style *App_Template::textStyle()
+{
+    return &m_styles.rule(Stil::Inhalt_Label_Text);
+}
+
 void App_Template::initializeHandler()
 {
     const Device &device = Environment::current().device;
@@ -123,7 +128,7 @@ void App_Template::initializeHandler()
     DesignHandler::speicherGeraeteklasse(m_persistenzManager, tablet ? "tablet" : "telefon");
     applyDeviceClass(m_styles, tablet);
     // Qt Quick's text asks for the default font once; as one of the sheet's, it brings no font of its own.
-    QGuiApplication::setFont(m_styles.rule(Stil::Inhalt_Label_Text).font());
+    QGuiApplication::setFont(textStyle()->font());
     addTabs();
 }
 

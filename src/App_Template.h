@@ -24,6 +24,7 @@ class App_Template : public QObject
     Q_PROPERTY(bool noticeVisible READ isNoticeVisible NOTIFY noticeChanged FINAL)
     Q_PROPERTY(Label *noticeText READ noticeText NOTIFY noticeChanged FINAL)
     Q_PROPERTY(Button *noticeButton MEMBER m_noticeButton CONSTANT FINAL)
+    Q_PROPERTY(Style *textStyle READ textStyle CONSTANT FINAL)
 
 public:
     /// Starts the app, up to its first screen. The window is not shown yet.
@@ -39,6 +40,8 @@ public:
     bool isNoticeVisible() const { return !m_notices.isEmpty(); }
     /// The first of the notices that wait to be dismissed; the last one shown once all are.
     Label *noticeText() const { return m_notices.value(0, m_lastNotice); }
+    /// Running text, for what the window draws besides the screens.
+    Style *textStyle();
 
 signals:
     void contentAreaChanged();

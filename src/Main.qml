@@ -38,6 +38,7 @@ Item {
 
             LocalBanner {
                 ads: root.app.localAds
+                style: root.app.textStyle
             }
         }
 

@@ -54,6 +54,12 @@ QString wochenTitel(const QString &woche)
     return Gruppe::Woche + (ersteWoche.size() == 1 ? " " : "") + woche.split(u' ').join(" / ");
 }
 
+/// An error as the tables report it: the file, then what is wrong with it.
+QString fehlerIn(const QString &datei, const QString &fehler)
+{
+    return datei + ": " + fehler;
+}
+
 /// What one file brings to the tables.
 struct Teil {
     Tabellen tabellen;
@@ -225,7 +231,7 @@ private:
         return text;
     }
 
-    void melde(const QString &fehler) { m_teil.tabellen.fehler += m_datei + ": " + fehler; }
+    void melde(const QString &fehler) { m_teil.tabellen.fehler += fehlerIn(m_datei, fehler); }
 
     const QString m_ordner;
     const BuildSettings m_einstellungen;
@@ -233,8 +239,33 @@ private:
     Teil m_teil;
 };
 
+Tabellen liesSprache(const QString &ordner, const QString &sprachID, const BuildSettings &einstellungen)
+{
+    // The id comes from the store, so it is looked up among the folders rather than trusted as a path.
+    if (!QDir(ordner).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted).contains(sprachID))
+        return {};
+    Tabellen tabellen = Tabellen::lies(ordner + u'/' + sprachID, einstellungen);
+    for (const QString &fehler : std::as_const(tabellen.fehler))
+        qWarning("%s", qUtf8Printable(fehler));
+    return tabellen;
+}
+
+/// The reading thread works on copies; the cache belongs to the main thread alone.
+const std::shared_future<Tabellen> &gelesen(const QString &sprachID, std::launch wann)
+{
+    static std::map<std::pair<QString, QString>, std::shared_future<Tabellen>> cache;
+
+    const Environment &umgebung = Environment::current();
+    std::shared_future<Tabellen> &tabellen = cache[{umgebung.contentFolder, sprachID}];
+    if (!tabellen.valid())
+        tabellen = std::async(wann, liesSprache, umgebung.contentFolder, sprachID, umgebung.settings);
+    return tabellen;
+}
+
+} // namespace
+
 /// The files go to a few threads, and their parts are joined in the order of the list.
-Tabellen liesOrdner(const QString &ordner, const BuildSettings &einstellungen)
+Tabellen Tabellen::lies(const QString &ordner, const BuildSettings &einstellungen)
 {
     Teil inhalt = Leser(ordner, einstellungen).lies(Leser::inhaltsDatei);
     const QStringList &dateien = inhalt.dateien;
@@ -266,40 +297,10 @@ Tabellen liesOrdner(const QString &ordner, const BuildSettings &einstellungen)
             tabellen.koepfe += wartendeKoepfe.take(teil.woche);
     }
     for (const Records &koepfe : std::as_const(wartendeKoepfe)) {
-        tabellen.fehler += ordner + u'/' + dateien.value(dateien.size() - 1) + ": KoepfeNachWoche of \""
-                           + koepfe.first().text(ViewID) + "\" names no later week";
+        tabellen.fehler += fehlerIn(ordner + u'/' + dateien.value(dateien.size() - 1),
+                                    "KoepfeNachWoche of \"" + koepfe.first().text(ViewID) + "\" names no later week");
     }
     return tabellen;
-}
-
-Tabellen liesSprache(const QString &ordner, const QString &sprachID, const BuildSettings &einstellungen)
-{
-    // The id comes from the store, so it is looked up among the folders rather than trusted as a path.
-    if (!QDir(ordner).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted).contains(sprachID))
-        return {};
-    Tabellen tabellen = Tabellen::lies(ordner + u'/' + sprachID, einstellungen);
-    for (const QString &fehler : std::as_const(tabellen.fehler))
-        qWarning("%s", qUtf8Printable(fehler));
-    return tabellen;
-}
-
-/// The reading thread works on copies; the cache belongs to the main thread alone.
-const std::shared_future<Tabellen> &gelesen(const QString &sprachID, std::launch wann)
-{
-    static std::map<std::pair<QString, QString>, std::shared_future<Tabellen>> cache;
-
-    const Environment &umgebung = Environment::current();
-    std::shared_future<Tabellen> &tabellen = cache[{umgebung.contentFolder, sprachID}];
-    if (!tabellen.valid())
-        tabellen = std::async(wann, liesSprache, umgebung.contentFolder, sprachID, umgebung.settings);
-    return tabellen;
-}
-
-} // namespace
-
-Tabellen Tabellen::lies(const QString &ordner, const BuildSettings &einstellungen)
-{
-    return liesOrdner(ordner, einstellungen);
 }
 
 Tabellen Tabellen::fuer(const QString &sprachID)

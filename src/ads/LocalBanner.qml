@@ -6,6 +6,7 @@ Rectangle {
     id: root
 
     required property LocalAdService ads
+    required property Style style
 
     y: ads.banner.y
     width: ads.banner.width
@@ -16,9 +17,7 @@ Rectangle {
     PlainText {
         anchors.centerIn: parent
         text: "Anzeige"
-        font.family: Theme.fontFamily
-        font.pixelSize: Math.max(34, root.height / 4)
-        font.hintingPreference: Font.PreferNoHinting
+        font: root.style.font
         color: Theme.muted
 
         Accessible.role: Accessible.StaticText

@@ -10,8 +10,8 @@
 /// An SVG file stretched to a size in pixels; a null image if there is no such file.
 QImage renderArt(const QString &path, QSize pixels, const QColor &currentColor = Qt::black);
 
-/// What Art.qml asks the provider for. In C++, so that its bindings are compiled ahead of time: the one for the
-/// source used to run in the JavaScript engine for every item, and cost a busy screen milliseconds.
+/// What Art.qml asks the provider for. In C++, so that its bindings are compiled ahead of time: built in JavaScript,
+/// they would run in the engine for every picture, which on a busy screen costs milliseconds.
 class ArtRequest : public QObject
 {
     Q_OBJECT
