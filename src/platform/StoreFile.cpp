@@ -10,8 +10,6 @@
 namespace {
 
 constexpr int schemaVersion = 1;
-/// Pages in the log after which a commit folds it back into the file: 128 kB.
-constexpr int logPagesBeforeFolding = 32;
 /// How long a call waits for another connection to let go of the file.
 constexpr int busyTimeout = 250;
 
@@ -214,7 +212,7 @@ bool StoreFile::prepareSchema()
     // A commit that lengthens the log also makes its sync record the file's new size. Folded back early, the log
     // starts again from its beginning, and a commit overwrites what the file holds: that syncs in half the time.
     if (!run("PRAGMA journal_mode = WAL") || !run("PRAGMA synchronous = FULL")
-        || !run("PRAGMA wal_autocheckpoint = " + QString::number(logPagesBeforeFolding)))
+        || !run("PRAGMA wal_autocheckpoint = " + QString::number(StoreFile::logPagesBeforeFolding)))
         return false;
     if (version->toInt() == schemaVersion)
         return true;

@@ -12,6 +12,9 @@ struct sqlite3_stmt;
 class StoreFile
 {
 public:
+    /// Pages in the log after which a commit folds it back into the file: 128 kB.
+    static constexpr int logPagesBeforeFolding = 32;
+
     explicit StoreFile(QString path);
     ~StoreFile();
     Q_DISABLE_COPY_MOVE(StoreFile)

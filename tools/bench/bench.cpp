@@ -6,6 +6,7 @@
 #include "Content/Namen.h"
 #include "Content/ViewHandler.h"
 #include "Measures.h"
+#include "platform/StoreFile.h"
 #include "support/AppDriver.h"
 #include "views/Ziele.h"
 
@@ -559,11 +560,13 @@ void measureKeystrokes(Report &report, AppDriver &driver, const char *what)
     sqlite3 *bare = nullptr;
     const QString barePath = driver.folder.filePath(QString::number(qHash(QByteArray(what))) + ".sqlite");
     sqlite3_stmt *commit = nullptr;
+    // The store's own settings: the same durability, and a log that starts again as often, so that neither commit
+    // writes to a log that grows while the other's does not.
+    const QByteArray settings = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA wal_autocheckpoint = "
+                                + QByteArray::number(StoreFile::logPagesBeforeFolding) + ';';
     if (sqlite3_open(barePath.toUtf8().constData(), &bare) != SQLITE_OK
-        || sqlite3_exec(bare,
-                        "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
-                        "CREATE TABLE notes (key TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID",
-                        nullptr, nullptr, nullptr)
+        || sqlite3_exec(bare, settings + "CREATE TABLE notes (key TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID", nullptr,
+                        nullptr, nullptr)
                != SQLITE_OK
         || sqlite3_prepare_v2(bare, "INSERT OR REPLACE INTO notes VALUES ('note', ?)", -1, &commit, nullptr)
                != SQLITE_OK)
@@ -597,8 +600,8 @@ void measureKeystrokes(Report &report, AppDriver &driver, const char *what)
     sqlite3_close(bare);
     if (driver.saved("Eisprung910") != note)
         qFatal("The note was not saved.");
-    // From a letter to its being on the disk, against a commit of the whole note to a bare table, WAL, synchronous
-    // FULL, on the same disk.
+    // From a letter to its being on the disk, against a commit of the whole note to a bare table with the store's
+    // settings, on the same disk.
     report.add(what, Figure::of(keystrokes), Figure::of(commits), "ms", 2);
 }
 
