@@ -48,6 +48,10 @@ Scroller {
         Accessible.multiLine: true
     }
 
+    ParagraphGlyphs {
+        document: area.textDocument
+    }
+
     EditorCover {
         anchors.fill: area
         editor: area

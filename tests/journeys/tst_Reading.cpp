@@ -208,6 +208,37 @@ private slots:
         QCOMPARE(user.names(Role::ListItem), {});
     }
 
+    void aNoteTypedLetterByLetterLooksAsItDoesWhenOpenedAgain()
+    {
+        Journey user;
+        user.startOn("Eisprung");
+        user.fill(notesPrompt, "");
+        // Typed and mended as she would, so that each change is laid out from the glyphs of the one before.
+        for (const QChar letter : QString("Fragen an die Hebamme"))
+            user.type(letter);
+        user.press(Qt::Key_Home);
+        user.type("Zwei ");
+        user.press(Qt::Key_End);
+        user.press(Qt::Key_Return);
+        for (const QChar letter : QString("Tritte zählenn"))
+            user.type(letter);
+        user.press(Qt::Key_Backspace);
+        user.press(Qt::Key_Up);
+        user.press(Qt::Key_End);
+        user.type("?");
+        // Without the focus, so that no cursor is drawn.
+        user.press(Qt::Key_Tab);
+        QCOMPARE(user.saved("Eisprung910"), "Zwei Fragen an die Hebamme?\nTritte zählen");
+        const auto drawnNote = [&] {
+            return user.window().grabWindow().copy(user.area(user.find(notesPrompt)).toRect());
+        };
+        const QImage typed = drawnNote();
+
+        user.start();
+        QCOMPARE(user.title(), "Eisprung");
+        QVERIFY(drawnNote() == typed);
+    }
+
     void aRetitledArticleKeepsHerStarAndNote()
     {
         // Saved by an earlier version, whose heads still had the article's former title.
