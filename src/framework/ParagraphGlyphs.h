@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQuickTextDocument>
+#include <QTextDocument>
 #include <QtQml/qqmlregistration.h>
 
 /// Lets the paragraphs of a TextEdit keep their glyphs from one layout to the next change of their text.
@@ -29,4 +30,5 @@ private:
     void keep(int from, int length) const;
 
     QPointer<QQuickTextDocument> m_document;
+    QPointer<QTextDocument> m_text;
 };
