@@ -212,7 +212,7 @@ bool StoreFile::prepareSchema()
     // A commit that lengthens the log also makes its sync record the file's new size. Folded back early, the log
     // starts again from its beginning, and a commit overwrites what the file holds: that syncs in half the time.
     if (!run("PRAGMA journal_mode = WAL") || !run("PRAGMA synchronous = FULL")
-        || !run("PRAGMA wal_autocheckpoint = " + QString::number(StoreFile::logPagesBeforeFolding)))
+        || !run("PRAGMA wal_autocheckpoint = " + QString::number(logPagesBeforeFolding)))
         return false;
     if (version->toInt() == schemaVersion)
         return true;
