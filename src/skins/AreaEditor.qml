@@ -32,7 +32,7 @@ Scroller {
         textFormat: TextEdit.PlainText
         wrapMode: TextEdit.Wrap
         text: root.field.text
-        font: root.field.style.font
+        font: glyphs.editingFont
         color: root.field.style.color
         selectionColor: Theme.berry
         selectedTextColor: Theme.field
@@ -49,7 +49,9 @@ Scroller {
     }
 
     ParagraphGlyphs {
+        id: glyphs
         document: area.textDocument
+        font: root.field.style.font
     }
 
     EditorCover {

@@ -239,6 +239,31 @@ private slots:
         QVERIFY(drawnNote() == typed);
     }
 
+    void aLetterTypedWithASeparateAccentLooksAsTheLetterItself()
+    {
+        // Some keyboards send an accent as a mark of its own after the letter; only shaping sets it on the letter.
+        Journey user;
+        user.startOn("Eisprung");
+        const auto drawnNote = [&] {
+            // Without the focus, so that no cursor is drawn.
+            user.press(Qt::Key_Tab);
+            return user.window().grabWindow().copy(user.area(user.find(notesPrompt)).toRect());
+        };
+        user.fill(notesPrompt, "");
+        user.type(QChar(0x00e9));
+        const QImage composed = drawnNote();
+
+        user.fill(notesPrompt, "");
+        user.type("e");
+        user.type(QChar(0x0301));
+        QVERIFY(drawnNote() == composed);
+        QCOMPARE(user.saved("Eisprung910"), QString("e") + QChar(0x0301));
+
+        // And so it does when the note is opened again.
+        user.start();
+        QVERIFY(drawnNote() == composed);
+    }
+
     void aRetitledArticleKeepsHerStarAndNote()
     {
         // Saved by an earlier version, whose heads still had the article's former title.
