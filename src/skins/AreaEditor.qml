@@ -19,7 +19,12 @@ Scroller {
 
     contentHeight: area.height
     onOverflowChanged: showCursor()
-    Component.onCompleted: ready = true
+    Component.onCompleted: {
+        // A TextEdit first lays out the text that it is given before its width on one endless line, which takes Qt
+        // minutes for a paragraph of a megabyte. Given now, the text is laid out once, at the editor's width.
+        area.text = field.text
+        ready = true
+    }
 
     TextEdit {
         id: area
@@ -31,7 +36,6 @@ Scroller {
         bottomPadding: root.topInset
         textFormat: TextEdit.PlainText
         wrapMode: TextEdit.Wrap
-        text: root.field.text
         font: glyphs.editingFont
         color: root.field.style.color
         selectionColor: Theme.berry

@@ -264,6 +264,20 @@ private slots:
         QVERIFY(drawnNote() == composed);
     }
 
+    void aNoteOfAMegabyteInOneParagraphOpensWhole()
+    {
+        // Laid out on one line, as an editor did with the text that it had before its width, it took Qt minutes.
+        const QString note = QString("Heute war ein ruhiger Tag und das Baby hat sich viel bewegt ").repeated(17500);
+        Journey user;
+        user.store().set("Eisprung910", note);
+        user.startOn("Eisprung");
+        QCOMPARE(user.entry(notesPrompt), note);
+        user.click(notesPrompt, Role::EditableText);
+        user.press(Qt::Key_End, Qt::ControlModifier);
+        user.type("!");
+        QCOMPARE(user.saved("Eisprung910"), note + "!");
+    }
+
     void aRetitledArticleKeepsHerStarAndNote()
     {
         // Saved by an earlier version, whose heads still had the article's former title.
