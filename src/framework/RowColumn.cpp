@@ -68,6 +68,7 @@ void RowColumn::componentComplete()
 
     connect(m_screen, &Screen::rowsNeeded, this, [this](qreal bottom) { measureRowsDownTo(bottom); });
     connect(m_screen, &Screen::rowsReshaped, this, &RowColumn::placeRows);
+    connect(m_screen, &Screen::rowsDue, this, &RowColumn::buildPendingRows);
     // Built just before the next frame, once the screen has been activated and perhaps scrolled.
     connect(m_scroller, SIGNAL(contentYChanged()), this, SLOT(shownPartChanged()));
     connect(m_scroller, SIGNAL(heightChanged()), this, SLOT(shownPartChanged()));
@@ -78,14 +79,21 @@ void RowColumn::componentComplete()
                 Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     placeRows();
     // Before the first frame, where the screen knows where it opens; otherwise once it has been scrolled there.
-    if (m_screen->findsPositionLater())
+    if (m_screen->findsPositionLater()) {
         polish();
-    else
+    } else if (window() && window()->isExposed()) {
+        // In a turn of their own, or by the frame or the input that comes first: placing the rows has asked for a
+        // polish, which comes before the frame.
+        m_rowsPending = true;
+        QMetaObject::invokeMethod(this, &RowColumn::buildPendingRows, Qt::QueuedConnection);
+    } else {
         buildShownRows();
+    }
 }
 
 void RowColumn::updatePolish()
 {
+    m_rowsPending = false;
     buildShownRows();
 }
 
@@ -133,6 +141,12 @@ void RowColumn::buildShownRows()
         } while (m_buildAgain);
     }
     takeOutShift();
+}
+
+void RowColumn::buildPendingRows()
+{
+    if (std::exchange(m_rowsPending, false))
+        buildShownRows();
 }
 
 qsizetype RowColumn::nextShownRowToBuild() const

@@ -54,6 +54,7 @@ private:
     void reportUse();
     QRectF shownPart() const;
     void buildShownRows();
+    void buildPendingRows();
     qsizetype nextShownRowToBuild() const;
     /// With `all`, also the rows whose height is remembered.
     void buildRowsDownTo(qreal bottom, bool all);
@@ -72,6 +73,7 @@ private:
     /// Where the first row begins: above zero while the rows above the shown part were guessed too low, below while
     /// too high.
     qreal m_shift = 0;
+    bool m_rowsPending = false;
     bool m_building = false;
     bool m_buildAgain = false;
 };

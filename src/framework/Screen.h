@@ -82,6 +82,10 @@ signals:
     void rowsNeeded(qreal bottom);
     /// Rows have been shown or hidden.
     void rowsReshaped();
+    /// When this returns, the rows in view are built. A screen that takes the place of one in view builds them in a
+    /// turn of the event loop of its own, so that neither turn keeps input waiting long; they still come before
+    /// the next frame.
+    void rowsDue();
 
 protected:
     void addBackIcon(const std::function<void()> &handler);

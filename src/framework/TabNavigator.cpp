@@ -62,6 +62,13 @@ void TabNavigator::selectTab(qsizetype index)
 
 void TabNavigator::settle()
 {
+    changeScreen();
+    if (m_screen)
+        emit m_screen->rowsDue();
+}
+
+void TabNavigator::changeScreen()
+{
     if (!m_changePending)
         return;
 
@@ -112,7 +119,7 @@ void TabNavigator::keepScreens(qsizetype count)
 void TabNavigator::scheduleChange()
 {
     if (!std::exchange(m_changePending, true))
-        QMetaObject::invokeMethod(this, &TabNavigator::settle, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &TabNavigator::changeScreen, Qt::QueuedConnection);
 }
 
 /// A screen may push others while it is built. It then goes through its life without being drawn.

@@ -55,7 +55,8 @@ public:
     /// Choosing the selected tab again leads to its first screen.
     void selectTab(qsizetype index);
 
-    /// Shows the screen that was asked for, if it is not shown yet. Never call this from a screen's handler.
+    /// Shows the screen that was asked for, if it is not shown yet, with the rows in its view. Never call this from a
+    /// screen's handler.
     void settle();
     /// Saves everything, for when the app may not run again.
     void suspend();
@@ -70,6 +71,7 @@ signals:
 private:
     void keepScreens(qsizetype count);
     void scheduleChange();
+    void changeScreen();
     std::unique_ptr<Screen> buildTopScreen();
     std::unique_ptr<Screen> replaceScreen();
     void showScreen();

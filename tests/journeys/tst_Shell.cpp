@@ -46,6 +46,42 @@ private slots:
         }
     }
 
+    /// A screen that takes the place of another builds the rows in its view in a turn of their own; a frame or a tap
+    /// that comes first must still find them.
+    void aFrameOrTapBeforeTheRowsFindsThemBuilt()
+    {
+        Journey user;
+        user.startOn("QRV_Kontakt");
+        const QString box = "Informationspaket per Post zusenden";
+        const QPoint place = user.reach(user.find(box, Role::CheckBox));
+        const bool ticked = user.isTicked(box);
+        const QString title = user.title();
+        TabNavigator &navigator = *user.app().navigator();
+        const auto built = [&] {
+            return std::ranges::any_of(user.builtItems(Role::CheckBox), [&](QQuickItem *item) {
+                return AppDriver::accessible(item).text(QAccessible::Name) == box;
+            });
+        };
+        // The change of screens alone.
+        const auto comeBack = [&] {
+            navigator.push(Ziel::liste("Woche 12"));
+            user.settle();
+            navigator.pop();
+            QCoreApplication::sendPostedEvents(&navigator, QEvent::MetaCall);
+            return user.title() == title && !built();
+        };
+
+        QVERIFY(comeBack());
+        QEvent frame(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&user.window(), &frame);
+        QVERIFY(built());
+
+        QVERIFY(comeBack());
+        QTest::mouseClick(&user.window(), Qt::LeftButton, {}, place);
+        user.settle();
+        QCOMPARE(user.isTicked(box), !ticked);
+    }
+
     void goingToTheBackgroundSavesThePosition()
     {
         Journey user;
