@@ -81,13 +81,11 @@ void RowColumn::componentComplete()
     // Before the first frame, where the screen knows where it opens; otherwise once it has been scrolled there.
     if (m_screen->findsPositionLater()) {
         polish();
-    } else if (window() && window()->isExposed()) {
-        // In a turn of their own, or by the frame or the input that comes first: placing the rows has asked for a
-        // polish, which comes before the frame.
+    } else {
+        // Once the screen around the column is complete and has its size: when the screen says they are due, in a
+        // turn of their own, or by the frame that comes first, since placing the rows has asked for a polish.
         m_rowsPending = true;
         QMetaObject::invokeMethod(this, &RowColumn::buildPendingRows, Qt::QueuedConnection);
-    } else {
-        buildShownRows();
     }
 }
 

@@ -34,6 +34,8 @@ void TabNavigator::start()
     if (m_prepared)
         m_screen = std::move(m_prepared);
     showScreen();
+    // Before the window shows them, at the size they will be shown at.
+    emit m_screen->rowsDue();
 }
 
 void TabNavigator::push(const Destination &destination)
