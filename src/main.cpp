@@ -10,8 +10,19 @@
 
 #include <future>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 int main(int argc, char *argv[])
 {
+#ifdef __GLIBC__
+    // glibc grows a thread's heap by just the pages that a request needs, and each growth takes the lock on the
+    // process's memory map, which every page fault waits for. At the start, while several threads read and build at
+    // once, that cost the main thread milliseconds. Grown four megabytes at a time, the heaps rarely take it; pages
+    // that are never touched take no memory.
+    mallopt(M_TOP_PAD, 4 << 20);
+#endif
     // Needs no display, so that a wrong argument is told on any machine.
     const QString named = DeviceCommandLine::read(QStringList(argv, argv + argc)).device;
     const Device simulated = *Device::simulated(named.isEmpty() ? Device::simulatedNames().first() : named);
