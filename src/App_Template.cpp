@@ -209,10 +209,11 @@ void App_Template::createWindow()
         qFatal("The window cannot be built. Are all of Qt Quick's QML modules installed?");
 }
 
-/// Until the window's file is read, this thread only serves the loader's few steps that need it. Meanwhile it makes
-/// the engines of the style sheet's fonts, one per turn of the event loop, so that the loader is kept waiting for one
-/// at most: the window and its first screen would otherwise make them on their way to the first frame, each costing
-/// fontconfig half a millisecond, and they are this thread's own. Then it builds the first screen's objects.
+/// Until the window's file is read, this thread only serves the loader's few steps that need it. Meanwhile it builds
+/// the first screen's objects, as soon as the content is read, and makes the engines of the style sheet's fonts, one
+/// per turn of the event loop, so that the loader is kept waiting for one at most. The window and its first screen
+/// would otherwise make them on their way to the first frame, each costing fontconfig half a millisecond, and they
+/// are this thread's own. Only about half of them serve the first screen: the rest are made only while there is time.
 void App_Template::prepareWhileLoading()
 {
     if (!m_mainView->isLoading())
@@ -222,14 +223,14 @@ void App_Template::prepareWhileLoading()
     connect(m_mainView, &QQmlComponent::statusChanged, &loaded, &QEventLoop::quit);
     QTimer nextStep;
     connect(&nextStep, &QTimer::timeout, &loaded, [&] {
-        if (!fonts.isEmpty()) {
+        // Not while the content is still being read, for which this thread would wait.
+        if (!m_navigator.isPrepared()
+            && Tabellen::sindGelesen(MetadatenHandler::gibEingestellteSprachID(m_persistenzManager)))
+            prepareFirstScreen();
+        else if (!fonts.isEmpty())
             QFontMetricsF(fonts.takeFirst()).height();
-        } else {
+        else
             nextStep.stop();
-            // Not while the content is still being read, for which this thread would wait.
-            if (Tabellen::sindGelesen(MetadatenHandler::gibEingestellteSprachID(m_persistenzManager)))
-                prepareFirstScreen();
-        }
     });
     nextStep.start(0);
     loaded.exec(QEventLoop::ExcludeUserInputEvents);
