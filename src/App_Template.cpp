@@ -212,7 +212,7 @@ void App_Template::createWindow()
 /// Until the window's file is read, this thread only serves the loader's few steps that need it. Meanwhile it builds
 /// the first screen's objects, as soon as the content is read, and makes the engines of the style sheet's fonts, one
 /// per turn of the event loop, so that the loader is kept waiting for one at most. The window and its first screen
-/// would otherwise make them on their way to the first frame, each costing fontconfig half a millisecond, and they
+/// would otherwise make them on their way to the first frame, each costing fontconfig about 0.4 ms, and they
 /// are this thread's own. Only about half of them serve the first screen: the rest are made only while there is time.
 void App_Template::prepareWhileLoading()
 {

@@ -82,9 +82,9 @@ signals:
     void rowsNeeded(qreal bottom);
     /// Rows have been shown or hidden.
     void rowsReshaped();
-    /// When this returns, the rows in view are built. The first screen builds them at once; one that takes the place
-    /// of another builds them in a turn of the event loop of their own, so that neither turn keeps input waiting
-    /// long. They still come before the next frame.
+    /// When this returns, the rows in view are built. The navigator says so as it shows the first screen, and before
+    /// any input reaches the window. Otherwise a screen that takes the place of another builds them in a turn of the
+    /// event loop of their own, so that neither turn keeps input waiting long; they still come before the next frame.
     void rowsDue();
 
 protected:
