@@ -46,12 +46,20 @@ Item {
                 model: root.model.lists
 
                 SpinnerWheel {
+                    id: wheel
+
                     required property SpinnerList modelData
 
                     width: root.parts.contentGroup.width * modelData.widthShare
                     height: root.parts.contentGroup.height
                     list: modelData
                     style: root.model.style
+
+                    Accessible.role: Accessible.SpinBox
+                    Accessible.name: modelData.name
+                    Accessible.description: value
+                    Accessible.onIncreaseAction: wheel.turn(1)
+                    Accessible.onDecreaseAction: wheel.turn(-1)
                 }
             }
         }

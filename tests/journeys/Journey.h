@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/Spinners.h"
 #include "support/AppDriver.h"
 #include "views/Ziele.h"
 
@@ -33,6 +34,14 @@ public:
         for (QQuickItem *wheel : items(Role::SpinBox))
             parts += wheel->property("value").toString();
         return parts.join(u' ');
+    }
+    /// Whether every wheel has come to rest with its chosen entry in the band.
+    bool spinnerRestsOnItsDate()
+    {
+        return std::ranges::all_of(items(Role::SpinBox), [](const QQuickItem *wheel) {
+            const auto *list = wheel->property("list").value<SpinnerList *>();
+            return !wheel->property("moving").toBool() && wheel->property("position").toReal() == list->currentIndex();
+        });
     }
 
     /// The item that draws a text, also one that a screen reader does not see.

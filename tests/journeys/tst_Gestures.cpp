@@ -93,13 +93,36 @@ private slots:
         QCOMPARE_GT(turned.month(), 2);
         QCOMPARE(turned.day(), turned.daysInMonth());
         QCOMPARE(user.spinnerDate(), QLocale(QLocale::German).toString(turned, "d MMMM yyyy"));
-        for (const QString &part : user.spinnerDate().split(u' '))
-            QCOMPARE(user.area(user.drawn(part)).center().toPoint().y(), month.y());
+        QVERIFY(user.spinnerRestsOnItsDate());
 
         // Also at the end of a wheel.
         user.drag(user.reach(user.find("Tag")), {0, -70});
         QVERIFY(user.waitUntilStill());
         QCOMPARE(user.position(), position);
+    }
+
+    void keysAndAScreenReaderTurnAWheelToo()
+    {
+        Journey user;
+        user.store().set("GeburtsdatumBE", QDate(2027, 3, 15).startOfDay());
+        user.startAccepted();
+        QQuickItem *day = user.find("Tag");
+        day->forceActiveFocus();
+        user.press(Qt::Key_Down);
+        user.press(Qt::Key_Down);
+        user.press(Qt::Key_Up);
+        QCOMPARE(user.saved("GeburtsdatumBE").toDate(), QDate(2027, 3, 16));
+
+        QAccessibleActionInterface *actions = user.accessible(user.find("Monat")).actionInterface();
+        actions->doAction(QAccessibleActionInterface::increaseAction());
+        user.settle();
+        QCOMPARE(user.saved("GeburtsdatumBE").toDate(), QDate(2027, 4, 16));
+        actions->doAction(QAccessibleActionInterface::decreaseAction());
+        actions->doAction(QAccessibleActionInterface::decreaseAction());
+        user.settle();
+        QCOMPARE(user.saved("GeburtsdatumBE").toDate(), QDate(2027, 2, 16));
+        QCOMPARE(user.spinnerDate(), "16 Februar 2027");
+        QVERIFY(user.spinnerRestsOnItsDate());
     }
 
     void aShorterMonthDoesNotResetAGlidingDay()
@@ -111,8 +134,7 @@ private slots:
         user.turnMouseWheel(user.reach(user.find("Monat")), 1);
         QVERIFY(user.waitUntilStill());
         QCOMPARE_GE(user.saved("GeburtsdatumBE").toDate(), QDate(2027, 4, 15));
-        QCOMPARE(user.area(user.drawn(user.spinnerDate().section(u' ', 0, 0))).center().toPoint().y(),
-                 user.reach(user.find("Tag")).y());
+        QVERIFY(user.spinnerRestsOnItsDate());
     }
 
     void aTapLeavesNoTraceWhenTheWindowComesBack()

@@ -238,6 +238,9 @@ void AppDriver::settle()
 
 bool AppDriver::isStill()
 {
-    return std::ranges::none_of(flickables(window().rootObject()),
-                                [](const QQuickItem *item) { return item->property("moving").toBool(); });
+    // The scrollers, and the spinner's wheels, which are no scrollers.
+    QList<QQuickItem *> all{window().rootObject()};
+    for (qsizetype i = 0; i < all.size(); ++i)
+        all += all.at(i)->childItems();
+    return std::ranges::none_of(all, [](const QQuickItem *item) { return item->property("moving").toBool(); });
 }

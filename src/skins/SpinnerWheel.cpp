@@ -1,0 +1,328 @@
+#include "skins/SpinnerWheel.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QStyleHints>
+
+#include <cmath>
+
+namespace {
+
+constexpr qreal neighbourScale = 0.82;
+/// Units per second, and per second squared.
+constexpr qreal fastestFlick = 2500;
+constexpr qreal slowestFlick = 100;
+constexpr qreal deceleration = 3000;
+/// A finger that rested this long before it let go has not flicked.
+constexpr quint64 flickWindowMs = 100;
+
+} // namespace
+
+SpinnerWheel::SpinnerWheel(QQuickItem *parent) : QQuickItem(parent)
+{
+    setFlag(ItemHasContents);
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setActiveFocusOnTab(true);
+    m_glide.setEasingCurve(QEasingCurve::OutQuad);
+    connect(&m_glide, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        setPosition(value.toReal());
+        chooseShown();
+    });
+    connect(&m_glide, &QVariantAnimation::finished, this, &SpinnerWheel::chooseShown);
+    connect(&m_glide, &QVariantAnimation::stateChanged, this, &SpinnerWheel::movingChanged);
+}
+
+void SpinnerWheel::setList(SpinnerList *list)
+{
+    if (m_list == list)
+        return;
+    if (m_list)
+        disconnect(m_list, nullptr, this, nullptr);
+    m_list = list;
+    if (list) {
+        connect(list, &SpinnerList::entriesChanged, this, &SpinnerWheel::refill);
+        connect(list, &SpinnerList::currentChanged, this, &SpinnerWheel::follow);
+        connect(list, &SpinnerList::currentChanged, this, &SpinnerWheel::valueChanged);
+    }
+    refill();
+    emit listChanged();
+    emit valueChanged();
+}
+
+void SpinnerWheel::setStyle(Style *style)
+{
+    if (std::exchange(m_style, style) == style)
+        return;
+    polish();
+    emit styleChanged();
+}
+
+QString SpinnerWheel::value() const
+{
+    return m_list ? m_list->currentText() : QString();
+}
+
+void SpinnerWheel::turn(int steps)
+{
+    if (!m_list)
+        return;
+    stop();
+    m_list->choose(m_list->currentIndex() + steps);
+}
+
+qreal SpinnerWheel::pitch() const
+{
+    return m_style ? qRound(m_style->fontSize * 1.55) : 1;
+}
+
+int SpinnerWheel::count() const
+{
+    return m_list ? int(m_list->entries().size()) : 0;
+}
+
+void SpinnerWheel::setPosition(qreal position)
+{
+    position = std::clamp(position, 0.0, std::max(0, count() - 1) * 1.0);
+    if (std::exchange(m_position, position) == position)
+        return;
+    polish();
+    emit positionChanged();
+}
+
+void SpinnerWheel::setPressed(bool pressed)
+{
+    if (std::exchange(m_pressed, pressed) != pressed)
+        polish();
+}
+
+void SpinnerWheel::chooseShown()
+{
+    const int shown = qRound(m_position);
+    if (m_list && shown != m_list->currentIndex())
+        m_list->choose(shown);
+}
+
+/// Only the user's turning reaches the list; everything else leads the other way.
+void SpinnerWheel::follow()
+{
+    if (!isMoving())
+        setPosition(std::max(0, m_list->currentIndex()));
+    // The chosen entry is drawn in bold.
+    polish();
+}
+
+void SpinnerWheel::refill()
+{
+    stop();
+    setPosition(m_list ? std::max(0, m_list->currentIndex()) : 0);
+    // A finger still on the wheel drags on from the entry now shown.
+    m_pressPosition = m_position;
+    if (!m_samples.isEmpty())
+        m_pressY = m_samples.constLast().y;
+    polish();
+}
+
+void SpinnerWheel::stop()
+{
+    m_glide.stop();
+}
+
+/// Glides on at the speed that the finger had, slows down evenly and comes to rest on an entry.
+void SpinnerWheel::glide(qreal velocity)
+{
+    const qreal speed = std::clamp(velocity / pitch(), -fastestFlick / pitch(), fastestFlick / pitch());
+    const qreal slowing = deceleration / pitch();
+    const qreal reach =
+        std::abs(speed) < slowestFlick / pitch() ? 0 : std::copysign(speed * speed / (2 * slowing), speed);
+    const qreal target = std::clamp(qreal(qRound(m_position + reach)), 0.0, std::max(0, count() - 1) * 1.0);
+    const qreal distance = std::abs(target - m_position);
+    if (distance < 1e-3) {
+        setPosition(target);
+        chooseShown();
+        return;
+    }
+    // Under an even deceleration from the finger's speed, or from rest where that speed leads elsewhere.
+    const bool onward = reach != 0 && (target - m_position) * speed > 0;
+    const qreal seconds = onward ? 2 * distance / std::abs(speed) : std::sqrt(2 * distance / slowing);
+    m_glide.setStartValue(m_position);
+    m_glide.setEndValue(target);
+    m_glide.setDuration(std::clamp(qRound(1000 * seconds), 20, 3000));
+    m_glide.start();
+}
+
+qreal SpinnerWheel::velocity() const
+{
+    if (m_samples.size() < 2)
+        return 0;
+    const Sample &first = m_samples.constFirst();
+    const Sample &last = m_samples.constLast();
+    if (last.time == first.time)
+        return 0;
+    return (last.y - first.y) * 1000 / qreal(last.time - first.time);
+}
+
+void SpinnerWheel::mousePressEvent(QMouseEvent *event)
+{
+    // Every vertical drag that starts here turns the wheel, also one at its end, and none scrolls the page.
+    setKeepMouseGrab(true);
+    setKeepTouchGrab(true);
+    const bool gliding = isMoving();
+    stop();
+    m_dragging = gliding;
+    setPressed(!gliding);
+    m_pressY = event->position().y();
+    m_pressPosition = m_position;
+    m_samples = {{m_pressY, event->timestamp()}};
+    if (gliding)
+        emit movingChanged();
+}
+
+void SpinnerWheel::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_pressed && !m_dragging)
+        return;
+    const qreal y = event->position().y();
+    if (!m_dragging) {
+        if (std::abs(y - m_pressY) < QGuiApplication::styleHints()->startDragDistance())
+            return;
+        m_dragging = true;
+        m_pressY = y;
+        setPressed(false);
+        emit movingChanged();
+    }
+    m_samples += {y, event->timestamp()};
+    while (m_samples.size() > 2 && m_samples.constLast().time - m_samples.constFirst().time > flickWindowMs)
+        m_samples.removeFirst();
+    setPosition(m_pressPosition - (y - m_pressY) / pitch());
+    chooseShown();
+}
+
+void SpinnerWheel::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool tapped = m_pressed && contains(event->position());
+    setPressed(false);
+    setKeepMouseGrab(false);
+    setKeepTouchGrab(false);
+    if (m_dragging) {
+        const bool rested = m_samples.isEmpty() || event->timestamp() - m_samples.constLast().time > flickWindowMs;
+        m_dragging = false;
+        glide(rested ? 0 : -velocity());
+        emit movingChanged();
+    } else if (tapped && m_list) {
+        const qreal place = m_position + (event->position().y() - (height() - pitch()) / 2) / pitch();
+        const int entry = int(std::floor(place));
+        if (entry >= 0 && entry < count())
+            m_list->choose(entry);
+    }
+    m_samples.clear();
+}
+
+void SpinnerWheel::mouseUngrabEvent()
+{
+    setPressed(false);
+    if (std::exchange(m_dragging, false)) {
+        glide(0);
+        emit movingChanged();
+    }
+    m_samples.clear();
+}
+
+void SpinnerWheel::wheelEvent(QWheelEvent *event)
+{
+    m_wheelTurned -= event->angleDelta().y() / 120.0;
+    const int steps = int(std::trunc(m_wheelTurned));
+    m_wheelTurned -= steps;
+    if (steps != 0)
+        turn(steps);
+}
+
+void SpinnerWheel::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Down)
+        turn(1);
+    else if (event->key() == Qt::Key_Up)
+        turn(-1);
+    else
+        event->ignore();
+}
+
+void SpinnerWheel::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        polish();
+}
+
+void SpinnerWheel::itemChange(ItemChange change, const ItemChangeData &data)
+{
+    QQuickItem::itemChange(change, data);
+    // The window's scale follows its size, and the picture follows the scale.
+    if (change == ItemSceneChange && data.window) {
+        connect(data.window, &QWindow::widthChanged, this, &QQuickItem::polish);
+        connect(data.window, &QWindow::heightChanged, this, &QQuickItem::polish);
+    }
+}
+
+/// Drawn in this thread, where the text's fonts are already at hand.
+void SpinnerWheel::updatePolish()
+{
+    const qreal scale = window() ? mapRectToScene({0, 0, 1, 1}).width() * window()->effectiveDevicePixelRatio() : 1;
+    const QSize pixels(qCeil(width() * scale), qCeil(height() * scale));
+    m_pictureScale = scale;
+    m_pictureChanged = true;
+    update();
+    if (pixels.isEmpty() || !m_style || !m_list) {
+        m_picture = {};
+        return;
+    }
+    if (m_picture.size() != pixels)
+        m_picture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    m_picture.fill(Qt::transparent);
+
+    QPainter painter(&m_picture);
+    painter.scale(scale, scale);
+    if (m_pressed || hasActiveFocus())
+        painter.fillRect(boundingRect(), Theme::pressed);
+    const qreal p = pitch();
+    // The entries that reach into the wheel, however little.
+    const qreal reach = (height() + p) / 2 / p;
+    const QStringList entries = m_list->entries();
+    const int first = std::max(0, int(std::floor(m_position - reach)) + 1);
+    const int last = std::min(int(entries.size()) - 1, int(std::ceil(m_position + reach)) - 1);
+    for (int entry = first; entry <= last; ++entry) {
+        const QRectF place(0, (height() - p) / 2 + (entry - m_position) * p, width(), p);
+        const bool selected = entry == m_list->currentIndex();
+        painter.save();
+        if (!selected) {
+            painter.translate(place.center());
+            painter.scale(neighbourScale, neighbourScale);
+            painter.translate(-place.center());
+        }
+        painter.setFont(selected ? m_style->boldFont() : m_style->font());
+        painter.setPen(selected ? m_style->color : Theme::muted);
+        painter.drawText(place, Qt::AlignCenter, entries.at(entry));
+        painter.restore();
+    }
+}
+
+QSGNode *SpinnerWheel::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
+{
+    if (m_picture.isNull()) {
+        delete node;
+        return nullptr;
+    }
+    auto *picture = static_cast<QSGImageNode *>(node);
+    if (!picture) {
+        picture = window()->createImageNode();
+        picture->setOwnsTexture(true);
+        // The picture has the screen's own pixels; any filtering would only blur them.
+        picture->setFiltering(QSGTexture::Nearest);
+    }
+    if (std::exchange(m_pictureChanged, false)) {
+        picture->setTexture(window()->createTextureFromImage(m_picture));
+        picture->setRect({{}, QSizeF(m_picture.size()) / m_pictureScale});
+    }
+    return picture;
+}

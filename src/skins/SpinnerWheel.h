@@ -1,0 +1,97 @@
+#pragma once
+
+#include "framework/Spinners.h"
+#include "framework/StyleSheet.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QQuickItem>
+#include <QVariantAnimation>
+
+/// One wheel of a spinner: turned by finger, mouse wheel or arrow keys, or by a tap on a neighbouring entry.
+///
+/// It draws its entries itself, into one picture. With a text item for each entry and a list view around them, the
+/// three wheels of a date cost more to build than anything else on the start page.
+class SpinnerWheel : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(SpinnerList *list READ list WRITE setList NOTIFY listChanged REQUIRED FINAL)
+    Q_PROPERTY(Style *style READ style WRITE setStyle NOTIFY styleChanged REQUIRED FINAL)
+    Q_PROPERTY(QString value READ value NOTIFY valueChanged FINAL)
+    /// While a finger drags it or it glides on after a flick.
+    Q_PROPERTY(bool moving READ isMoving NOTIFY movingChanged FINAL)
+    /// The entry that stands in the band, with a fraction while the wheel turns.
+    Q_PROPERTY(qreal position READ position NOTIFY positionChanged FINAL)
+
+public:
+    explicit SpinnerWheel(QQuickItem *parent = nullptr);
+
+    SpinnerList *list() const { return m_list; }
+    void setList(SpinnerList *list);
+    Style *style() const { return m_style; }
+    void setStyle(Style *style);
+    QString value() const;
+    bool isMoving() const { return m_dragging || m_glide.state() == QAbstractAnimation::Running; }
+    qreal position() const { return m_position; }
+
+    Q_INVOKABLE void turn(int steps);
+
+signals:
+    void listChanged();
+    void styleChanged();
+    void valueChanged();
+    void movingChanged();
+    void positionChanged();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override { event->accept(); }
+    void mouseUngrabEvent() override;
+    void touchUngrabEvent() override { mouseUngrabEvent(); }
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *) override { polish(); }
+    void focusOutEvent(QFocusEvent *) override { polish(); }
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &data) override;
+    void updatePolish() override;
+    QSGNode *updatePaintNode(QSGNode *node, UpdatePaintNodeData *) override;
+
+private:
+    struct Sample {
+        qreal y;
+        quint64 time;
+    };
+
+    qreal pitch() const;
+    int count() const;
+    void setPosition(qreal position);
+    void setPressed(bool pressed);
+    /// Chooses the entry in the band, as the user has turned it there.
+    void chooseShown();
+    void follow();
+    void refill();
+    void glide(qreal velocity);
+    void stop();
+    void endDrag();
+    qreal velocity() const;
+
+    QPointer<SpinnerList> m_list;
+    QPointer<Style> m_style;
+    qreal m_position = 0;
+    QVariantAnimation m_glide;
+
+    bool m_pressed = false;
+    bool m_dragging = false;
+    qreal m_pressY = 0;
+    qreal m_pressPosition = 0;
+    QList<Sample> m_samples;
+    qreal m_wheelTurned = 0;
+
+    QImage m_picture;
+    qreal m_pictureScale = 1;
+    bool m_pictureChanged = false;
+};
