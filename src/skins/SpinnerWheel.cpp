@@ -25,13 +25,22 @@ SpinnerWheel::SpinnerWheel(QQuickItem *parent) : QQuickItem(parent)
     setFlag(ItemHasContents);
     setAcceptedMouseButtons(Qt::LeftButton);
     setActiveFocusOnTab(true);
-    m_glide.setEasingCurve(QEasingCurve::OutQuad);
+    m_glide.setStartValue(0.0);
     connect(&m_glide, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
-        setPosition(value.toReal());
+        glidePast(value.toReal());
         chooseShown();
     });
-    connect(&m_glide, &QVariantAnimation::finished, this, &SpinnerWheel::chooseShown);
+    connect(&m_glide, &QVariantAnimation::finished, this, [this] {
+        setPosition(m_glideTo);
+        chooseShown();
+    });
     connect(&m_glide, &QVariantAnimation::stateChanged, this, &SpinnerWheel::movingChanged);
+}
+
+SpinnerWheel::~SpinnerWheel()
+{
+    // A glide that is stopped by its destruction reports nothing to a wheel that is going.
+    disconnect(&m_glide, nullptr, this, nullptr);
 }
 
 void SpinnerWheel::setList(SpinnerList *list)
@@ -129,27 +138,51 @@ void SpinnerWheel::stop()
     m_glide.stop();
 }
 
-/// Glides on at the speed that the finger had, slows down evenly and comes to rest on an entry.
+/// Glides on at the speed that the finger had and slows down evenly, to rest on the entry nearest to where that leads,
+/// or to stop at the wheel's end. A wheel let go without speed settles on the nearest entry.
 void SpinnerWheel::glide(qreal velocity)
 {
+    // In entries.
     const qreal speed = std::clamp(velocity / pitch(), -fastestFlick / pitch(), fastestFlick / pitch());
     const qreal slowing = deceleration / pitch();
     const qreal reach =
         std::abs(speed) < slowestFlick / pitch() ? 0 : std::copysign(speed * speed / (2 * slowing), speed);
-    const qreal target = std::clamp(qreal(qRound(m_position + reach)), 0.0, std::max(0, count() - 1) * 1.0);
+    const qreal nearest = qRound(m_position + reach);
+    const qreal target = std::clamp(nearest, 0.0, std::max(0, count() - 1) * 1.0);
     const qreal distance = std::abs(target - m_position);
     if (distance < 1e-3) {
         setPosition(target);
         chooseShown();
         return;
     }
-    // Under an even deceleration from the finger's speed, or from rest where that speed leads elsewhere.
-    const bool onward = reach != 0 && (target - m_position) * speed > 0;
-    const qreal seconds = onward ? 2 * distance / std::abs(speed) : std::sqrt(2 * distance / slowing);
-    m_glide.setStartValue(m_position);
-    m_glide.setEndValue(target);
-    m_glide.setDuration(std::clamp(qRound(1000 * seconds), 20, 3000));
+
+    qreal start = std::abs(speed);
+    qreal slowed = slowing;
+    qreal seconds = 0;
+    if (reach == 0 || (target - m_position) * speed < 0) {
+        // Off as fast as it takes to come to rest there.
+        start = std::sqrt(2 * slowing * distance);
+        seconds = start / slowing;
+    } else if (target == nearest) {
+        // Slowed a little more or less, so as to come to rest on the entry.
+        slowed = start * start / (2 * distance);
+        seconds = start / slowed;
+    } else {
+        // Stopped by the end before it has slowed down.
+        seconds = (start - std::sqrt(start * start - 2 * slowing * distance)) / slowing;
+    }
+    m_glideFrom = m_position;
+    m_glideTo = target;
+    m_glideSpeed = std::copysign(start, target - m_position);
+    m_glideSlowing = std::copysign(slowed, target - m_position);
+    m_glide.setEndValue(seconds);
+    m_glide.setDuration(std::max(1, qRound(1000 * seconds)));
     m_glide.start();
+}
+
+void SpinnerWheel::glidePast(qreal seconds)
+{
+    setPosition(m_glideFrom + m_glideSpeed * seconds - m_glideSlowing * seconds * seconds / 2);
 }
 
 qreal SpinnerWheel::velocity() const
@@ -222,6 +255,8 @@ void SpinnerWheel::mouseReleaseEvent(QMouseEvent *event)
 void SpinnerWheel::mouseUngrabEvent()
 {
     setPressed(false);
+    setKeepMouseGrab(false);
+    setKeepTouchGrab(false);
     if (std::exchange(m_dragging, false)) {
         glide(0);
         emit movingChanged();
@@ -258,11 +293,20 @@ void SpinnerWheel::geometryChange(const QRectF &newGeometry, const QRectF &oldGe
 void SpinnerWheel::itemChange(ItemChange change, const ItemChangeData &data)
 {
     QQuickItem::itemChange(change, data);
-    // The window's scale follows its size, and the picture follows the scale.
-    if (change == ItemSceneChange && data.window) {
-        connect(data.window, &QWindow::widthChanged, this, &QQuickItem::polish);
-        connect(data.window, &QWindow::heightChanged, this, &QQuickItem::polish);
-    }
+    if (change == ItemDevicePixelRatioHasChanged)
+        polish();
+}
+
+void SpinnerWheel::focusInEvent(QFocusEvent *event)
+{
+    QQuickItem::focusInEvent(event);
+    polish();
+}
+
+void SpinnerWheel::focusOutEvent(QFocusEvent *event)
+{
+    QQuickItem::focusOutEvent(event);
+    polish();
 }
 
 /// Drawn in this thread, where the text's fonts are already at hand.
@@ -277,8 +321,8 @@ void SpinnerWheel::updatePolish()
         m_picture = {};
         return;
     }
-    if (m_picture.size() != pixels)
-        m_picture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    // A new one: the scene graph may still hold the last.
+    m_picture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     m_picture.fill(Qt::transparent);
 
     QPainter painter(&m_picture);
@@ -320,7 +364,8 @@ QSGNode *SpinnerWheel::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
         // The picture has the screen's own pixels; any filtering would only blur them.
         picture->setFiltering(QSGTexture::Nearest);
     }
-    if (std::exchange(m_pictureChanged, false)) {
+    // A new node, as after the scene graph was lost, needs the picture as much as a new picture does.
+    if (std::exchange(m_pictureChanged, false) || !node) {
         picture->setTexture(window()->createTextureFromImage(m_picture));
         picture->setRect({{}, QSizeF(m_picture.size()) / m_pictureScale});
     }

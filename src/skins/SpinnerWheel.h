@@ -26,6 +26,7 @@ class SpinnerWheel : public QQuickItem
 
 public:
     explicit SpinnerWheel(QQuickItem *parent = nullptr);
+    ~SpinnerWheel() override;
 
     SpinnerList *list() const { return m_list; }
     void setList(SpinnerList *list);
@@ -53,8 +54,8 @@ protected:
     void touchUngrabEvent() override { mouseUngrabEvent(); }
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void focusInEvent(QFocusEvent *) override { polish(); }
-    void focusOutEvent(QFocusEvent *) override { polish(); }
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void itemChange(ItemChange change, const ItemChangeData &data) override;
     void updatePolish() override;
@@ -75,6 +76,7 @@ private:
     void follow();
     void refill();
     void glide(qreal velocity);
+    void glidePast(qreal seconds);
     void stop();
     void endDrag();
     qreal velocity() const;
@@ -82,7 +84,12 @@ private:
     QPointer<SpinnerList> m_list;
     QPointer<Style> m_style;
     qreal m_position = 0;
+    /// Runs through the glide's seconds; the position follows from its start, speed and deceleration.
     QVariantAnimation m_glide;
+    qreal m_glideFrom = 0;
+    qreal m_glideTo = 0;
+    qreal m_glideSpeed = 0;
+    qreal m_glideSlowing = 0;
 
     bool m_pressed = false;
     bool m_dragging = false;

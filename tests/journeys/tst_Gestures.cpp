@@ -94,6 +94,15 @@ private slots:
         QCOMPARE(turned.day(), turned.daysInMonth());
         QCOMPARE(user.spinnerDate(), QLocale(QLocale::German).toString(turned, "d MMMM yyyy"));
         QVERIFY(user.spinnerRestsOnItsDate());
+        // To the pixel where a turn of the mouse wheel puts it.
+        const auto spinner = [&] {
+            return user.window().grabWindow().copy(user.area(user.items(Role::Grouping).first()).toAlignedRect());
+        };
+        const QImage glided = spinner();
+        user.turnMouseWheel(month, -1);
+        QVERIFY(spinner() != glided);
+        user.turnMouseWheel(month, 1);
+        QCOMPARE(spinner(), glided);
 
         // Also at the end of a wheel.
         user.drag(user.reach(user.find("Tag")), {0, -70});
