@@ -78,7 +78,6 @@ private:
     void glide(qreal velocity);
     void glidePast(qreal seconds);
     void stop();
-    void endDrag();
     qreal velocity() const;
 
     QPointer<SpinnerList> m_list;

@@ -54,14 +54,6 @@ public:
         return nullptr;
     }
     QString colourOf(const QString &text) { return drawn(text)->property("color").value<QColor>().name(); }
-
-    QList<QQuickItem *> allItems()
-    {
-        QList<QQuickItem *> all{window().rootObject()};
-        for (qsizetype i = 0; i < all.size(); ++i)
-            std::ranges::copy_if(all.at(i)->childItems(), std::back_inserter(all), &QQuickItem::isVisible);
-        return all;
-    }
 };
 
 inline const QString notesPrompt = QStringLiteral("Notizen werden automatisch gespeichert.");

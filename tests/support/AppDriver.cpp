@@ -236,11 +236,16 @@ void AppDriver::settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
+QList<QQuickItem *> AppDriver::allItems()
+{
+    QList<QQuickItem *> all{window().rootObject()};
+    for (qsizetype i = 0; i < all.size(); ++i)
+        std::ranges::copy_if(all.at(i)->childItems(), std::back_inserter(all), &QQuickItem::isVisible);
+    return all;
+}
+
 bool AppDriver::isStill()
 {
     // The scrollers, and the spinner's wheels, which are no scrollers.
-    QList<QQuickItem *> all{window().rootObject()};
-    for (qsizetype i = 0; i < all.size(); ++i)
-        all += all.at(i)->childItems();
-    return std::ranges::none_of(all, [](const QQuickItem *item) { return item->property("moving").toBool(); });
+    return std::ranges::none_of(allItems(), [](const QQuickItem *item) { return item->property("moving").toBool(); });
 }

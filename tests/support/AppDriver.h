@@ -37,6 +37,8 @@ public:
     /// The same of the rows built so far, as a user sees them.
     QList<QQuickItem *> builtItems(QAccessible::Role role = QAccessible::NoRole);
     QStringList names(QAccessible::Role role = QAccessible::NoRole);
+    /// Every visible item in the window, also those that a screen reader is not told of.
+    QList<QQuickItem *> allItems();
     /// Without a role a control is preferred to a text of the same name.
     QQuickItem *find(const QString &name, QAccessible::Role role = QAccessible::NoRole);
     static QAccessibleInterface &accessible(QQuickItem *item) { return *QAccessible::queryAccessibleInterface(item); }
