@@ -1,9 +1,14 @@
 #include "framework/Accessibility.h"
 
-#include "framework/Control.h"
+#include "framework/Controls.h"
 #include "framework/RowColumn.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusVirtualObject>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -145,6 +150,71 @@ private:
     QAccessibleInterface *m_qtOwn; ///< Qt's cache owns it
 };
 
+/// The level of the heading that an AT-SPI object path names, or 0 for anything else.
+int headingLevel(const QString &path)
+{
+    static const QString prefix = QStringLiteral("/org/a11y/atspi/accessible/");
+    if (!path.startsWith(prefix))
+        return 0;
+    bool isNumber = false;
+    const QAccessible::Id id = QStringView(path).mid(prefix.size()).toUInt(&isNumber);
+    const QAccessibleInterface *told = isNumber ? QAccessible::accessibleInterface(id) : nullptr;
+    if (!told || told->role() != QAccessible::Heading || !told->object())
+        return 0;
+    const auto *label = qobject_cast<const Label *>(told->object()->property("model").value<QObject *>());
+    return label ? label->level : 0;
+}
+
+/// Stands on the accessibility bus before Qt's own objects, which in Qt 6.4 give no object attributes at all, and
+/// answers for a heading with its level, as the "level" attribute that screen readers read. Everything else goes on
+/// to Qt.
+class HeadingLevels final : public QDBusVirtualObject
+{
+public:
+    explicit HeadingLevels(QDBusVirtualObject *qtOwn) : QDBusVirtualObject(qtOwn), m_qtOwn(qtOwn) {}
+
+    QString introspect(const QString &path) const override { return m_qtOwn->introspect(path); }
+    bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override
+    {
+        if (message.member() == u"GetAttributes" && message.interface() == u"org.a11y.atspi.Accessible") {
+            if (const int level = headingLevel(message.path())) {
+                const QMap<QString, QString> attributes{{QStringLiteral("level"), QString::number(level)}};
+                return connection.send(message.createReply(QVariant::fromValue(attributes)));
+            }
+        }
+        return m_qtOwn->handleMessage(message, connection);
+    }
+
+private:
+    QDBusVirtualObject *m_qtOwn; ///< Qt's bridge owns it
+};
+
+/// Once Qt's bridge has put its objects on the accessibility bus, puts `HeadingLevels` in their place.
+void standBeforeQtsObjects()
+{
+    static const QString path = QStringLiteral("/org/a11y/atspi/accessible");
+    // Qt's bridge names its connection so.
+    QDBusConnection bus(QStringLiteral("a11y"));
+    auto *qtOwn = qobject_cast<QDBusVirtualObject *>(bus.isConnected() ? bus.objectRegisteredAt(path) : nullptr);
+    if (!qtOwn || dynamic_cast<HeadingLevels *>(qtOwn))
+        return;
+    qDBusRegisterMetaType<QMap<QString, QString>>();
+    bus.unregisterObject(path, QDBusConnection::UnregisterTree);
+    if (!bus.registerVirtualObject(path, new HeadingLevels(qtOwn), QDBusConnection::SubPath))
+        bus.registerVirtualObject(path, qtOwn, QDBusConnection::SubPath);
+}
+
+/// Qt's bridge registers its objects right after it tells the observers that a screen reader came.
+class Activation final : public QAccessible::ActivationObserver
+{
+public:
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (active)
+            QMetaObject::invokeMethod(qApp, standBeforeQtsObjects, Qt::QueuedConnection);
+    }
+};
+
 bool askingQt = false;
 
 QAccessibleInterface *scaledItem(const QString &, QObject *object)
@@ -171,6 +241,9 @@ void installScaledAccessibility()
 {
     static const bool installed = [] {
         QAccessible::installFactory(scaledItem);
+        static Activation activation;
+        QAccessible::installActivationObserver(&activation);
+        activation.accessibilityActiveChanged(QAccessible::isActive());
         return true;
     }();
     Q_UNUSED(installed);

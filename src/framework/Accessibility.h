@@ -6,6 +6,7 @@
 ///   window, every size came out in units;
 /// - it is disabled when it or its `Control` is not available, of which Qt tells nothing;
 /// - each of its actions is named once, and Toggle only where there is something to tick;
-/// - a field is labelled by the heading of the row right above it.
+/// - a field is labelled by the heading of the row right above it;
+/// - on the accessibility bus, a heading tells its level.
 /// Call it once Qt Quick is loaded and before any item is asked for; calling it again does nothing.
 void installScaledAccessibility();

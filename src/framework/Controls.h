@@ -27,6 +27,7 @@ public:
     qreal topInset;
     qreal leftInset = 0;
     bool spoken = true; ///< false where the control around it is named by this text
+    int level = 0;      ///< of a heading: 1, or 2 for a subheading
 
 private:
     const Hyphenation &m_hyphenation;

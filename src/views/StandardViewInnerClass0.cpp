@@ -191,6 +191,7 @@ void StandardViewInnerClass0::baueUeberschrift()
         return;
     m_ueberschrift = baueLabel(feld(Inhalt), feld(Typ_Label) == u"2" ? Stil::Inhalt_Label_2 : Stil::Inhalt_Label);
     m_ueberschrift->role = QAccessible::Heading;
+    m_ueberschrift->level = feld(Typ_Label) == u"2" ? 2 : 1;
     if (feld(Zeile) == u"01")
         m_ueberschrift->topInset = 15;
 }
