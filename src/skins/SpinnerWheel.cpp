@@ -64,7 +64,7 @@ void SpinnerWheel::setStyle(Style *style)
 {
     if (std::exchange(m_style, style) == style)
         return;
-    polish();
+    redraw();
     emit styleChanged();
 }
 
@@ -78,6 +78,12 @@ void SpinnerWheel::turn(int steps)
     follow();
 }
 
+void SpinnerWheel::redraw()
+{
+    polish();
+    update();
+}
+
 qreal SpinnerWheel::pitch() const
 {
     return m_style ? qRound(m_style->fontSize * 1.55) : 1;
@@ -88,14 +94,14 @@ void SpinnerWheel::setPosition(qreal position)
     position = std::clamp(position, 0.0, std::max(0, count() - 1) * 1.0);
     if (std::exchange(m_position, position) == position)
         return;
-    polish();
+    redraw();
     emit positionChanged();
 }
 
 void SpinnerWheel::setPressed(bool pressed)
 {
     if (std::exchange(m_pressed, pressed) != pressed)
-        polish();
+        redraw();
 }
 
 void SpinnerWheel::chooseShown()
@@ -111,7 +117,7 @@ void SpinnerWheel::follow()
     if (!isMoving())
         setPosition(std::max(0, m_list->currentIndex()));
     // The chosen entry is drawn in bold.
-    polish();
+    redraw();
 }
 
 void SpinnerWheel::refill()
@@ -121,7 +127,7 @@ void SpinnerWheel::refill()
     // A finger still on the wheel drags on from the entry now shown.
     m_pressPosition = m_position;
     m_pressY = m_lastY;
-    polish();
+    redraw();
     emit rangeChanged();
 }
 
@@ -206,7 +212,7 @@ void SpinnerWheel::mouseReleaseEvent(QMouseEvent *event)
     } else if (tapped && m_list) {
         // Like a tap on any control, but not a drag, which should not move the page to show the wheel's row.
         if (!std::exchange(m_focusedByTap, true))
-            polish();
+            redraw();
         forceActiveFocus(Qt::MouseFocusReason);
         const qreal place = m_position + (event->position().y() - (height() - pitch()) / 2) / pitch();
         const int entry = int(std::floor(place));
@@ -247,20 +253,20 @@ void SpinnerWheel::geometryChange(const QRectF &newGeometry, const QRectF &oldGe
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size())
-        polish();
+        redraw();
 }
 
 void SpinnerWheel::itemChange(ItemChange change, const ItemChangeData &data)
 {
     QQuickItem::itemChange(change, data);
     if (change == ItemDevicePixelRatioHasChanged)
-        polish();
+        redraw();
 }
 
 void SpinnerWheel::focusInEvent(QFocusEvent *event)
 {
     QQuickItem::focusInEvent(event);
-    polish();
+    redraw();
 }
 
 void SpinnerWheel::focusOutEvent(QFocusEvent *event)
@@ -269,7 +275,7 @@ void SpinnerWheel::focusOutEvent(QFocusEvent *event)
     // A focus that only pauses, behind another window, is still the tap's.
     if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
         m_focusedByTap = false;
-    polish();
+    redraw();
 }
 
 QRectF SpinnerWheel::shownArea() const
@@ -288,7 +294,6 @@ void SpinnerWheel::updatePolish()
     const QSize pixels(qCeil(width() * scale), qCeil(height() * scale));
     m_pictureScale = scale;
     m_pictureChanged = true;
-    update();
     if (pixels.isEmpty() || !m_style || !m_list) {
         m_picture = {};
         return;

@@ -74,6 +74,9 @@ protected:
     QSGNode *updatePaintNode(QSGNode *node, UpdatePaintNodeData *) override;
 
 private:
+    /// Has the picture drawn anew before the next frame. That frame is asked for here: asked for while the picture is
+    /// drawn, in the frame's own polish, Qt's render loop would draw one more frame after it, with nothing new.
+    void redraw();
     qreal pitch() const;
     int count() const { return m_list ? int(m_list->entries().size()) : 0; }
     void setPosition(qreal position);
