@@ -189,9 +189,10 @@ void StandardViewInnerClass0::baueUeberschrift()
 {
     if (!istEinesVon(Typ_Label, {u"x", u"1", u"2"}))
         return;
-    m_ueberschrift = baueLabel(feld(Inhalt), feld(Typ_Label) == u"2" ? Stil::Inhalt_Label_2 : Stil::Inhalt_Label);
+    const bool unterUeberschrift = feld(Typ_Label) == u"2";
+    m_ueberschrift = baueLabel(feld(Inhalt), unterUeberschrift ? Stil::Inhalt_Label_2 : Stil::Inhalt_Label);
     m_ueberschrift->role = QAccessible::Heading;
-    m_ueberschrift->level = feld(Typ_Label) == u"2" ? 2 : 1;
+    m_ueberschrift->level = unterUeberschrift ? 2 : 1;
     if (feld(Zeile) == u"01")
         m_ueberschrift->topInset = 15;
 }
