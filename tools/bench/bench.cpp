@@ -145,14 +145,23 @@ QString noteText(qsizetype bytes, bool paragraphs)
 /// What a user would enter into a form's field of that name.
 QString formValue(const QString &name)
 {
-    if (name.contains("mail", Qt::CaseInsensitive))
+    const auto names = [&](const char *word) { return name.contains(QLatin1String(word), Qt::CaseInsensitive); };
+    if (names("mail"))
         return "lena.beispiel@example.org";
-    if (name.contains("Telefon"))
+    if (names("telefon"))
         return "0301234567";
-    if (name.contains("Termin"))
+    if (names("klinik"))
+        return "Klinikum am Stadtpark";
+    if (names("geburtsdatum"))
+        return "03.05.1994";
+    if (names("termin") || names("datum"))
         return "14.08.2027";
-    if (name.contains("Name"))
+    if (names("name"))
         return "Lena Beispiel";
+    if (names("angaben"))
+        return "Dienstags ab 18 Uhr";
+    if (names("anliegen"))
+        return "Bitte schicken Sie mir die Unterlagen auch als Brief.";
     return "Lindenstraße 12, 10115 Berlin";
 }
 
@@ -171,10 +180,12 @@ void fillArticle(AppDriver &driver, const QString &note)
         }
     }
     for (QQuickItem *input : driver.items(QAccessible::EditableText)) {
-        const QString name = AppDriver::accessible(input).text(QAccessible::Name);
+        // A field is named by the heading above it; the note's prompt is its description.
+        const QAccessibleInterface &field = AppDriver::accessible(input);
+        const bool isNote = field.text(QAccessible::Description) == notePrompt;
         driver.click(driver.reach(input));
         driver.press(Qt::Key_A, Qt::ControlModifier);
-        driver.type(name == notePrompt ? note : formValue(name));
+        driver.type(isNote ? note : formValue(field.text(QAccessible::Name)));
         stays();
     }
     if (QQuickItem *star = driver.find("Zu den Favoriten hinzufügen"))
