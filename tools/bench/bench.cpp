@@ -180,12 +180,12 @@ void fillArticle(AppDriver &driver, const QString &note)
         }
     }
     for (QQuickItem *input : driver.items(QAccessible::EditableText)) {
-        // A field is named by the heading above it; the note's prompt is its description.
-        const QAccessibleInterface &field = AppDriver::accessible(input);
-        const bool isNote = field.text(QAccessible::Description) == notePrompt;
+        // Sought by its prompt, as the driver seeks fields; the value goes by the heading that names it.
+        const bool isNote = AppDriver::nameOf(input) == notePrompt;
+        const QString name = AppDriver::accessible(input).text(QAccessible::Name);
         driver.click(driver.reach(input));
         driver.press(Qt::Key_A, Qt::ControlModifier);
-        driver.type(isNote ? note : formValue(field.text(QAccessible::Name)));
+        driver.type(isNote ? note : formValue(name));
         stays();
     }
     if (QQuickItem *star = driver.find("Zu den Favoriten hinzufügen"))
