@@ -277,6 +277,9 @@ QString buildFullStore(const QTemporaryDir &folder)
                 "articles with a star as favourites, positions of %d of %d articles, states of %d of %d lists\n",
                 keys, size / 1024, ticks, boxes, notes, noteFields, favourites, stars, positions, articles, listStates,
                 lists);
+    // A store that lacks some of it would make the lines that use it look better than they are.
+    if (ticks != boxes || notes != noteFields || favourites != stars || positions != articles || listStates != lists)
+        qFatal("The full store is not full.");
     return file;
 }
 
